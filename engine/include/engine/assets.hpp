@@ -1,0 +1,38 @@
+#pragma once
+// Finds the game's asset files. Paths are the game's own ("player/courir_v4.png",
+// "sound/jump1.mp3"), relative to an asset root. The user's override folder is searched
+// first, then the generated folder built into the program.
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace brunt::engine {
+
+class AssetLocator {
+ public:
+  AssetLocator(std::filesystem::path builtinRoot, std::optional<std::filesystem::path> overrideRoot);
+
+  // A picture, font or any other file, by its exact game path.
+  std::optional<std::filesystem::path> find(std::string_view gamePath) const;
+  // A sound: a name ending in ".mp3" may be supplied as ".ogg" or ".wav" of the same stem
+  // (tried in that order, the exact name first), in each root before the next.
+  std::optional<std::filesystem::path> findSound(std::string_view gamePath) const;
+  // Logs one warning per missing path for the whole program run.
+  void warnMissing(std::string_view kind, std::string_view gamePath) const;
+  // Every game path asked for so far (found or not), for the asset checks.
+  const std::set<std::string>& requested() const { return requested_; }
+  const std::set<std::string>& missing() const { return missing_; }
+
+  const std::filesystem::path& builtinRoot() const { return builtin_; }
+
+ private:
+  std::filesystem::path builtin_;
+  std::optional<std::filesystem::path> override_;
+  mutable std::set<std::string> requested_;
+  mutable std::set<std::string> missing_;
+};
+
+}  // namespace brunt::engine
