@@ -1,0 +1,42 @@
+#pragma once
+// The platform under the engine: a real window, an offscreen software renderer, or
+// nothing at all. Created by the application, handed to the engine.
+#include <memory>
+#include <string>
+
+#include "engine/input.hpp"
+#include "engine/renderer.hpp"
+#include "engine/screen.hpp"
+
+namespace brunt::engine {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Renderer& renderer() = 0;
+  // Output size in pixels (the window's drawable size).
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  // Moves the platform's pending events into the input queue (content coordinates via
+  // `screen`); window size changes update the output size.
+  virtual void pumpEvents(Input& input, const Screen& screen) = 0;
+  virtual void toggleFullscreen() {}
+  // Waits until the next frame is due (the window keeps 30 frames a second; headless
+  // backends return at once).
+  virtual void waitForNextFrame() {}
+  // Whether sound should go to a real device.
+  virtual bool wantsAudioDevice() const = 0;
+  virtual const char* name() const = 0;
+};
+
+struct BackendOptions {
+  int width = 1024, height = 768;
+  bool fullscreen = false;
+  std::string title = "The Brunt";
+};
+
+std::unique_ptr<Backend> makeWindowBackend(const BackendOptions& options);     // throws on failure
+std::unique_ptr<Backend> makeOffscreenBackend(const BackendOptions& options);  // software, in memory
+std::unique_ptr<Backend> makeNullBackend(const BackendOptions& options);       // draws nothing
+
+}  // namespace brunt::engine

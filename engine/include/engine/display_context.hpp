@@ -1,0 +1,72 @@
+#pragma once
+// The factory of display objects and the owner of the stage. New objects are inserted at
+// the top of the parent group given. Textures are cached by file and shared between
+// scenes; a missing picture draws a visible placeholder of the asked size and logs one
+// warning. Plain images take their "-x2" file when the display scale asks for it;
+// sheets and frame lists leave that choice to the scene (Screen::useX2Sheets).
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.hpp"
+#include "engine/display.hpp"
+#include "engine/renderer.hpp"
+#include "engine/screen.hpp"
+#include "engine/sprite.hpp"
+
+namespace brunt::engine {
+
+class Tweens;
+
+class Display {
+ public:
+  Display(Renderer& renderer, const AssetLocator& assets, const Screen& screen, const int64_t& nowUs,
+          Tweens& tweens);
+  ~Display();
+
+  Group& stage() { return *stage_; }
+
+  Group* newGroup(Group& parent);
+  // An image of the file at w x h content units (positioned by its centre by default).
+  Image* newImage(Group& parent, std::string_view path, float w, float h);
+  RectShape* newRect(Group& parent, float x, float y, float w, float h);
+  Text* newText(Group& parent, std::string_view text, float x, float y, std::string_view font, float size,
+                float boxWidth = 0, float boxHeight = 0);
+  // A sheet of frameCount frames of frameW x frameH file pixels. The file is taken as
+  // named (the scene picks "-x2" itself).
+  std::shared_ptr<ImageSheet> newImageSheet(std::string_view path, int frameW, int frameH, int frameCount);
+  Sprite* newSprite(Group& parent, FrameSet frames, std::vector<Sequence> sequences);
+  // Each file w x h; frames shown one at a time.
+  FrameList* newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h);
+
+  // Drops cached textures no object uses any more (called after a scene's exit).
+  void releaseUnused();
+  size_t cachedTextureCount() const { return textures_.size(); }
+
+  // Engine side.
+  void registerSprite(Sprite* sprite);
+  void unregisterSprite(Sprite* sprite);
+  void updateSprites(int64_t nowUs);  // step 6
+  void draw(const class SceneManager* scenes);  // step 7
+  Tweens& tweens() { return tweens_; }
+  const Screen& screen() const { return screen_; }
+  const int64_t& now() const { return now_; }
+  Vec2 measureText(const Text& text) const;
+  Renderer& renderer() { return renderer_; }
+
+ private:
+  std::shared_ptr<Texture> texture(std::string_view path, bool allowX2);
+  Renderer& renderer_;
+  const AssetLocator& assets_;
+  const Screen& screen_;
+  const int64_t& now_;
+  Tweens& tweens_;
+  std::shared_ptr<Group> stage_;
+  std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
+  std::vector<std::shared_ptr<Texture>> keepAlive_;
+  std::vector<Sprite*> sprites_;
+};
+
+}  // namespace brunt::engine

@@ -1,0 +1,105 @@
+#pragma once
+// The engine: everything a scene is handed. One tick is one frame at 30 per second.
+//
+// Order inside one tick:
+//   1. input queued since the last tick is dispatched, event by event, in arrival order;
+//   2. the clock advances one frame;
+//   3. due timers fire, in due order (paused ones hold their remaining time);
+//   4. per-frame listeners run in the order they were added; physics worlds step;
+//   5. tweens advance and call their completion; a running scene transition advances;
+//   6. sprite sequences take their frame for the new time;
+//   7. the frame is drawn (not in the null backend).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/animation.hpp"
+#include "engine/assets.hpp"
+#include "engine/audio.hpp"
+#include "engine/backend.hpp"
+#include "engine/display_context.hpp"
+#include "engine/input.hpp"
+#include "engine/random.hpp"
+#include "engine/scene.hpp"
+#include "engine/screen.hpp"
+#include "engine/store.hpp"
+#include "engine/time.hpp"
+
+namespace brunt::engine {
+
+struct EngineConfig {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetRoot;                   // the generated assets
+  std::optional<std::filesystem::path> overrideAssets;
+  uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std::unique_ptr<Audio> audio);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Display& display() { return *display_; }
+  SceneManager& scenes() { return *scenes_; }
+  Timers& timers() { return timers_; }
+  Tweens& tweens() { return tweens_; }
+  Input& input() { return input_; }
+  Audio& audio() { return *audio_; }
+  Store& store() { return store_; }
+  Random& random() { return random_; }
+  const Screen& screen() const { return screen_; }
+  const AssetLocator& assets() const { return assets_; }
+  Backend& backend() { return *backend_; }
+
+  int64_t frame() const { return frame_; }
+  int64_t timeUs() const { return nowUs_; }
+  int64_t timeMs() const { return nowUs_ / 1000; }
+
+  // Per-frame listeners, run in the order added (step 4). Removing one inside a tick is safe.
+  ListenerId addFrameListener(std::function<void()> fn);
+  void removeFrameListener(ListenerId id);
+  // Called once per tick after the frame listeners (physics worlds hook in here).
+  ListenerId addStepHook(std::function<void()> fn);
+  void removeStepHook(ListenerId id);
+
+  // One frame: steps 1 to 7. `draw` false skips step 7 (fast simulation).
+  void tick(bool draw = true);
+  // Re-reads the output size (after a window resize) and recomputes the screen.
+  void refreshScreen();
+
+  void requestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  void setStatusBarHidden(bool hidden) { statusBarHidden_ = hidden; }
+
+ private:
+  struct FrameListener {
+    ListenerId id;
+    std::function<void()> fn;
+    bool dead;
+  };
+  void runListeners(std::vector<FrameListener>& list);
+  std::unique_ptr<Backend> backend_;
+  AssetLocator assets_;
+  Screen screen_;
+  int64_t frame_ = 0;
+  int64_t nowUs_ = 0;
+  Timers timers_{nowUs_};
+  Tweens tweens_{nowUs_};
+  Input input_;
+  std::unique_ptr<Audio> audio_;
+  Store store_;
+  Random random_;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<FrameListener> frameListeners_, stepHooks_;
+  ListenerId nextListener_ = 1;
+  bool quit_ = false;
+  bool statusBarHidden_ = false;
+};
+
+}  // namespace brunt::engine

@@ -1,0 +1,70 @@
+#pragma once
+// Touches, taps, keys and window events. Events are queued by the backend (or the
+// headless harness) and dispatched at the start of the next tick, one by one, in arrival
+// order. A touch goes to the objects under its point from the topmost down, then to the
+// screen-wide listeners; a listener that returns true claims it and ends the walk.
+// Invisible objects and objects at opacity 0 take no touches.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/input_events.hpp"
+
+namespace brunt::engine {
+
+using KeyHandler = std::function<bool(const KeyEvent&)>;
+using SystemHandler = std::function<void(SystemEvent)>;
+
+class Input {
+ public:
+  // Queueing side (backend, harness). Coordinates are content coordinates.
+  void queueTouch(TouchPhase phase, int id, float x, float y);
+  void queueKey(const KeyEvent& key);
+  void queueSystem(SystemEvent event);
+  bool hasQueued() const { return !queue_.empty(); }
+
+  // Listener side (scenes).
+  ListenerId addScreenTouchListener(TouchHandler handler);
+  ListenerId addKeyListener(KeyHandler handler);
+  ListenerId addSystemListener(SystemHandler handler);
+  void removeListener(ListenerId id);
+  void removeAllListeners();
+
+  // When off, only touch 0 (the mouse or first finger) is delivered.
+  void setMultitouch(bool on) { multitouch_ = on; }
+  bool multitouch() const { return multitouch_; }
+
+  // Engine side: step 1 of the tick. `root` is the stage.
+  void dispatchQueued(Group& root);
+
+ private:
+  struct Queued {
+    enum class Kind { Touch, Key, System } kind;
+    TouchPhase phase;
+    int id;
+    float x, y;
+    KeyEvent key;
+    SystemEvent system;
+  };
+  struct Active {  // a finger that is down
+    float xStart, yStart;
+    std::weak_ptr<DisplayObject> beganOn;  // the topmost tap-listening object it began on
+  };
+  void dispatchTouch(Group& root, const Queued& q);
+  std::deque<Queued> queue_;
+  std::map<int, Active> active_;
+  struct ScreenListener {
+    ListenerId id;
+    TouchHandler touch;
+    KeyHandler key;
+    SystemHandler system;
+    bool dead = false;
+  };
+  std::vector<ScreenListener> listeners_;
+  bool multitouch_ = false;
+};
+
+}  // namespace brunt::engine

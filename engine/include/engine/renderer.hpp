@@ -1,0 +1,49 @@
+#pragma once
+// What the draw pass asks of a backend. Implemented by the window and offscreen backends
+// (both over an SDL renderer) and by the null backend (draws nothing, still loads sizes).
+// Engine-internal: scenes never talk to it.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.hpp"
+
+namespace brunt::engine {
+
+struct Texture {
+  virtual ~Texture() = default;
+  int width = 0, height = 0;  // pixels
+};
+
+struct TextStyle {
+  std::string font;  // game font name: "Umbrage", "FrancoisOne", "PixelSix"
+  float pixelSize = 12;
+  int wrapWidthPx = 0;  // 0: one line
+  Color color{0, 0, 0, 1};
+  int align = 0;        // 0 left, 1 centre, 2 right
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Null on failure (the caller draws a placeholder).
+  virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
+  virtual std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) = 0;
+  // Size a text would take, in pixels, without drawing it.
+  virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;
+
+  virtual void beginFrame(Color clear) = 0;
+  // Draws the source rectangle (texture pixels) of a texture onto the quad whose corners
+  // are given in output pixels (top-left, top-right, bottom-right, bottom-left), tinted and
+  // faded by `tint`. A null texture fills the quad with the tint colour.
+  virtual void drawQuad(const Texture* texture, float sx, float sy, float sw, float sh,
+                        const Vec2 (&corners)[4], Color tint) = 0;
+  virtual void endFrame() = 0;
+  // A still of the last finished frame (null when the backend draws nothing).
+  virtual std::shared_ptr<Texture> snapshot() = 0;
+  virtual bool writeScreenshot(const std::filesystem::path& png) = 0;
+  virtual bool drawsPixels() const = 0;
+};
+
+}  // namespace brunt::engine

@@ -1,0 +1,109 @@
+#pragma once
+// Scenes and the scene manager. A scene object lives for the whole program (its module
+// values); its view is built by create on every visit after a purge.
+//
+// Order of a switch: new scene's create (if it has no view), old scene's exit, the
+// transition, new scene's enter, old scene's destroy when it is purged. A switch asked
+// for while a transition runs is ignored. An unknown scene name is logged and changes
+// nothing.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/probes.hpp"
+
+namespace brunt::engine {
+
+using SceneParams = std::map<std::string, std::string, std::less<>>;
+
+enum class Effect { None, Fade, SlideUp, SlideDown };
+
+struct Transition {
+  Effect effect = Effect::None;
+  int timeMs = 0;
+};
+
+class Scene {
+ public:
+  virtual ~Scene() = default;
+  virtual void create(Group& view, const SceneParams& params) = 0;
+  virtual void enter() {}
+  virtual void exit() {}
+  virtual void destroy() {}
+  // Probes offered while the scene has a view; cleared by the manager before create and
+  // after destroy.
+  ProbeSet& probes() { return probes_; }
+
+ private:
+  ProbeSet probes_;
+};
+
+class Renderer;
+
+class SceneManager {
+ public:
+  SceneManager(Group& stage, const int64_t& nowUs);
+  ~SceneManager();
+
+  void registerScene(std::string name, std::unique_ptr<Scene> scene);
+  bool has(std::string_view name) const;
+
+  // Returns false when ignored (unknown name, or a transition is running).
+  bool gotoScene(std::string_view name, Transition transition = {}, SceneParams params = {});
+  // The scene switched to last (current from the moment of the switch) and the one before.
+  const std::string& currentName() const { return current_; }
+  const std::string& previousName() const { return previous_; }
+  Scene* current() const;
+  Group* currentView() const;
+  Group* viewOf(std::string_view name) const;  // null when the scene has no view
+  bool inTransition() const { return transition_.active; }
+
+  // Preload: with buildView the view is created hidden behind the current one; without,
+  // only the module is marked loaded and its view is built on entry.
+  void loadScene(std::string_view name, bool buildView, SceneParams params = {});
+  // Unloads every scene except the current one (their views are purged).
+  void removeAll();
+  void setPurgeOnSceneChange(bool on) { purge_ = on; }
+
+  // Looks a named object up in the current scene's view.
+  DisplayObject* findInCurrent(std::string_view name) const;
+
+  // Engine side: advances a running transition (called in step 5, with the tweens).
+  void advance();
+  // The renderer lets a transition show a still of the old screen.
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // Drawing state of the running transition, for the draw pass.
+  struct TransitionState {
+    bool active = false;
+    Effect effect = Effect::None;
+    float progress = 1;  // 0..1
+    std::string from, to;
+  };
+  const TransitionState& transitionState() const { return transition_; }
+  std::shared_ptr<Texture> snapshot() const { return snapshot_; }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Scene> scene;
+    std::shared_ptr<Group> view;
+    bool loaded = false;
+  };
+  void buildView(const std::string& name, Entry& entry, const SceneParams& params);
+  void purge(const std::string& name);
+  void finishTransition();
+  Group& stage_;
+  const int64_t& now_;
+  std::map<std::string, Entry, std::less<>> scenes_;
+  std::string current_, previous_;
+  bool purge_ = false;
+  TransitionState transition_;
+  int64_t transitionStartUs_ = 0, transitionUs_ = 0;
+  std::string pendingEnter_, pendingPurge_;
+  std::shared_ptr<Texture> snapshot_;
+  Renderer* renderer_ = nullptr;
+};
+
+}  // namespace brunt::engine

@@ -1,0 +1,82 @@
+#pragma once
+// The key-value store: boxes by name, each a JSON file "<name>.json" in the data folder.
+// A value is a number or a list of two or three numbers. Saving is atomic (temporary
+// file, flush, rename) and keeps the previous file as "<name>.json.bak". A box that
+// cannot be read is moved aside under a new name, never deleted; then the backup is
+// tried; failing both the box starts empty and the log says so.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace brunt::engine {
+
+using StoreValue = std::variant<double, std::vector<double>>;
+
+// What a key holds: Other is a value of no kind the store knows (text, a list of the wrong
+// length, ...) found in the file; it is kept and written back untouched until replaced.
+enum class ValueKind { Absent, Number, List, Other };
+
+class Box {
+ public:
+  Box(std::string name, std::filesystem::path file);
+  ~Box();
+  Box(const Box&) = delete;
+  Box& operator=(const Box&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  void storeIfAbsent(std::string_view key, const StoreValue& value);
+  void store(std::string_view key, const StoreValue& value);
+  std::optional<StoreValue> read(std::string_view key) const;  // nothing for Absent and Other
+  ValueKind kind(std::string_view key) const;
+  // The number held, or fallback when the key holds no number.
+  double number(std::string_view key, double fallback = 0) const;
+  // The list held, or an empty list.
+  std::vector<double> list(std::string_view key) const;
+  // Adds to the number held (absent counts as 0). Returns the new value.
+  double increment(std::string_view key, double amount);
+  void erase(std::string_view key);
+  std::vector<std::string> keys() const;  // sorted
+
+  // Writes the whole box; false (and a log line) when the disk refused.
+  bool save();
+  int saveCount() const { return saveCount_; }
+  // Copies the file as it is on disk now to a new name beside it ("<file>.<why>-<n>");
+  // returns that name, or nothing when there is no file.
+  std::optional<std::filesystem::path> keepAside(std::string_view why) const;
+  // What opening found: "new", "loaded", "recovered from backup", "unreadable, started empty".
+  const std::string& openReport() const { return openReport_; }
+
+  // Engine side: loads the file (with the recovery described above).
+  void load();
+
+ private:
+  struct Impl;
+  std::string name_;
+  std::filesystem::path file_;
+  std::unique_ptr<Impl> impl_;
+  int saveCount_ = 0;
+  std::string openReport_;
+};
+
+class Store {
+ public:
+  explicit Store(std::filesystem::path dataDir);  // created when missing
+  ~Store();
+  // Opens (and loads once) the box of that name; the same Box on every call.
+  Box& open(std::string_view name);
+  Box* find(std::string_view name) const;  // null when not opened
+  const std::filesystem::path& dataDir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::map<std::string, std::unique_ptr<Box>, std::less<>> boxes_;
+};
+
+}  // namespace brunt::engine
