@@ -83,6 +83,9 @@ class Audio {
  protected:
   explicit Audio(const AssetLocator& assets) : assets_(assets) {}
 
+  // Runs at the start of every tick, from beginFrame (the mixer steps its fades here).
+  virtual void onFrame() {}
+
   struct SoundEntry {
     std::string gamePath;
     SoundKind kind;
@@ -112,10 +115,15 @@ class Audio {
     bool fromStart = true;
   };
   MusicRequest recordPlayMusic(SoundHandle stream, int& fadeInMs);
-  // Returns true when the call reaches the music (channel 0 or 1) and changes its state.
-  bool recordPause(int channel);
-  bool recordResume(int channel, int& fadeInMs);
-  bool recordStop(int channel);  // the stopped stream keeps its place
+  // What a channel call reaches: nothing (bad channel), the effects, and/or the music.
+  struct ChannelCall {
+    bool valid = false;
+    bool effects = false;  // channel 0 or an effect channel
+    bool music = false;    // channel 0 or 1, and the music's state changes
+  };
+  ChannelCall recordPause(int channel);
+  ChannelCall recordResume(int channel, int& fadeInMs);
+  ChannelCall recordStop(int channel);  // the stopped stream keeps its place
   // Returns true when the stream is the one on channel 1 (the device rewinds it now).
   bool recordRewind(SoundHandle stream);
   double recordVolume(double v);  // returns the clamped value (the current one for NaN)
