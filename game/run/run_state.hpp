@@ -1,0 +1,98 @@
+#pragma once
+// The run record `hero` and the run state of one run. Plain data: the run scene fills
+// them at setup, the frame loop and the gameplay rules change them, nothing else owns them.
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/sprite.hpp"
+#include "game/run/course_table.hpp"
+
+namespace brunt::game {
+
+// The hero's state word. "normal" covers running and flying through a jump.
+enum class Etat { Normal, Ram, Stun, Fall };
+
+constexpr std::string_view etatName(Etat e) {
+  switch (e) {
+    case Etat::Normal: return "normal";
+    case Etat::Ram: return "ram";
+    case Etat::Stun: return "stun";
+    case Etat::Fall: return "fall";
+  }
+  return "normal";
+}
+
+// The run record. The sprite shows the hero; these fields carry the run's values.
+struct Hero {
+  Etat etat = Etat::Normal;
+  double speed = 0;     // the hero's own speed: walls and speedometer read it
+  double life = 0;      // set to maxLife at setup
+  double energy = 0;    // set to maxEnergy at setup; a dash costs 32
+  double score = 0;
+  double money = 0;
+  double accel = 0;     // upward push, worn down every frame
+  double gravity = -15;
+  bool throwing = false;  // the game's `throw`: the crash ends with the car thrown away
+  bool fall = false;      // fell into a hole: the camera lets him go
+  // Where he stands. x never changes; y is the truth the sprite mirrors (updateplayer
+  // copies it to the sprite every frame), kept in double so a jump peaks at 192.1 exactly.
+  double x = 100;
+  double y = 300;
+  engine::Sprite* sprite = nullptr;
+};
+
+// The upgrade levels read at setup, already held inside their ranges.
+struct UpgradeLevels {
+  int speedLimit = 0;   // 0..6
+  int lifeLimit = 0;    // 0..4
+  int dashLimit = 0;    // 0..5
+  int multiplier = 0;   // 0..4
+  int startSpeed = 0;   // 0..3
+  int hitSpeed = 0;     // 0..3
+};
+
+inline constexpr int kPoolSize = 5;  // nerds, cash pop-ups and hit puffs
+
+struct RunState {
+  // From the upgrades.
+  UpgradeLevels levels;
+  double maxSpeed = 80;
+  double maxLife = 50;
+  double maxEnergy = 64;
+  double cashFactor = 1;   // 0 on the endless course: it pays nothing
+  double startSpeed = 30;
+  double hitSpeed = 30;
+
+  double runSpeed = 30;
+  bool isPlaying = false;  // false until entered; pause clears it
+  bool isDead = false;
+  bool isFinished = false;
+  double deathCountdown = 1200;  // -25 per dying frame
+  double distance = 0;           // meters; +0.5 per road block put back
+  double courseLength = 0;       // 0 on the endless course (it has none)
+  double midPoint = 0;
+  int eventCode = 0;
+  int eventTimer = 0;
+  int check = 0;                 // the latest roll, 1..100
+  double groundY = 375, groundLow = 375, groundHigh = 375;
+  bool onGround = false;
+  bool wasOnGround = false;
+  bool hasDynamite = false;
+  bool hasBoost = false;
+
+  // Pause memory.
+  bool wasAnimating = false;
+  std::array<bool, kPoolSize> cashWasAnimating{};
+
+  // This run's counts and the achievement goals still missing (empty: already earned).
+  int nerdCount = 0;
+  int carCount = 0;
+  int holeCount = 0;
+  std::optional<double> nerdGoalLeft;
+  std::optional<double> carGoalLeft;
+  std::optional<double> holeGoalLeft;
+  std::optional<double> meterGoalLeft;
+};
+
+}  // namespace brunt::game
