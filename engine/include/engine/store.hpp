@@ -31,15 +31,24 @@ class Box {
   const std::string& name() const { return name_; }
   const std::filesystem::path& file() const { return file_; }
 
+  // A value that is no finite number nor a list of 2 or 3 finite numbers is refused (an
+  // error in the log) and the key keeps what it held.
   void storeIfAbsent(std::string_view key, const StoreValue& value);
   void store(std::string_view key, const StoreValue& value);
+  // So that whole numbers and braced lists need no cast: store("tutorial", 1),
+  // storeIfAbsent("posRoad", {1000, 1000}).
+  void storeIfAbsent(std::string_view key, double value) { storeIfAbsent(key, StoreValue(value)); }
+  void storeIfAbsent(std::string_view key, std::vector<double> value) { storeIfAbsent(key, StoreValue(std::move(value))); }
+  void store(std::string_view key, double value) { store(key, StoreValue(value)); }
+  void store(std::string_view key, std::vector<double> value) { store(key, StoreValue(std::move(value))); }
   std::optional<StoreValue> read(std::string_view key) const;  // nothing for Absent and Other
   ValueKind kind(std::string_view key) const;
   // The number held, or fallback when the key holds no number.
   double number(std::string_view key, double fallback = 0) const;
   // The list held, or an empty list.
   std::vector<double> list(std::string_view key) const;
-  // Adds to the number held (absent counts as 0). Returns the new value.
+  // Adds to the number held (absent counts as 0). Returns the new value. A key holding a
+  // list or a value of no known kind is left as it is (logged) and 0 is returned.
   double increment(std::string_view key, double amount);
   void erase(std::string_view key);
   std::vector<std::string> keys() const;  // sorted
@@ -53,7 +62,8 @@ class Box {
   // What opening found: "new", "loaded", "recovered from backup", "unreadable, started empty".
   const std::string& openReport() const { return openReport_; }
 
-  // Engine side: loads the file (with the recovery described above).
+  // Engine side: loads the file (with the recovery described above). An unreadable file
+  // is renamed "<file>.unreadable-<n>"; a missing file with a backup loads the backup.
   void load();
 
  private:

@@ -1,0 +1,223 @@
+// A box in memory: its values by key, loading with recovery, saving the whole box.
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
+#include "engine/store.hpp"
+#include "src/store/box_file.hpp"
+
+namespace brunt::engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Box::Impl {
+  // Kept as the JSON found in the file, so values of kinds we do not know survive a save.
+  std::map<std::string, json, std::less<>> values;
+  // Set when an unreadable file could not be moved aside: saving would destroy it.
+  bool mustNotOverwrite = false;
+};
+
+namespace {
+
+bool isNumber(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
+bool isList(const json& v) {
+  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return false;
+  for (const auto& e : v)
+    if (!isNumber(e)) return false;
+  return true;
+}
+
+// Whole numbers are written as integers ("1000", not "1000.0").
+json numberJson(double d) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53: every whole double below is exact
+  if (std::trunc(d) == d && std::fabs(d) < kExact) return json(static_cast<int64_t>(d));
+  return json(d);
+}
+
+// Why a value cannot be stored, or empty when it can.
+std::string refusal(const StoreValue& value) {
+  if (const double* d = std::get_if<double>(&value)) return std::isfinite(*d) ? "" : "not a finite number";
+  const auto& list = std::get<std::vector<double>>(value);
+  if (list.size() != 2 && list.size() != 3)
+    return "a list of " + std::to_string(list.size()) + " numbers (2 or 3 expected)";
+  for (double d : list)
+    if (!std::isfinite(d)) return "a list holding a number that is not finite";
+  return "";
+}
+
+json toJson(const StoreValue& value) {
+  if (const double* d = std::get_if<double>(&value)) return numberJson(*d);
+  json list = json::array();
+  for (double d : std::get<std::vector<double>>(value)) list.push_back(numberJson(d));
+  return list;
+}
+
+// A parsed box must be an object; anything else is as unreadable as garbage.
+std::optional<std::map<std::string, json, std::less<>>> parseBox(const fs::path& file) {
+  auto text = boxfile::readAll(file);
+  if (!text) return std::nullopt;
+  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  std::map<std::string, json, std::less<>> values;
+  for (auto it = doc.begin(); it != doc.end(); ++it) values.emplace(it.key(), it.value());
+  return values;
+}
+
+}  // namespace
+
+Box::Box(std::string name, fs::path file)
+    : name_(std::move(name)), file_(std::move(file)), impl_(std::make_unique<Impl>()) {}
+
+Box::~Box() = default;
+
+void Box::storeIfAbsent(std::string_view key, const StoreValue& value) {
+  if (impl_->values.find(key) == impl_->values.end()) store(key, value);
+}
+
+void Box::store(std::string_view key, const StoreValue& value) {
+  if (std::string why = refusal(value); !why.empty()) {
+    log::error("box " + name_ + ": refused to store " + why + " under '" + std::string(key) + "'; kept what it held");
+    return;
+  }
+  impl_->values[std::string(key)] = toJson(value);
+}
+
+ValueKind Box::kind(std::string_view key) const {
+  auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return ValueKind::Absent;
+  if (isNumber(it->second)) return ValueKind::Number;
+  if (isList(it->second)) return ValueKind::List;
+  return ValueKind::Other;
+}
+
+std::optional<StoreValue> Box::read(std::string_view key) const {
+  switch (kind(key)) {
+    case ValueKind::Number: return StoreValue(number(key));
+    case ValueKind::List: return StoreValue(list(key));
+    case ValueKind::Absent:
+    case ValueKind::Other: break;
+  }
+  return std::nullopt;
+}
+
+double Box::number(std::string_view key, double fallback) const {
+  if (kind(key) != ValueKind::Number) return fallback;
+  return impl_->values.find(key)->second.get<double>();
+}
+
+std::vector<double> Box::list(std::string_view key) const {
+  if (kind(key) != ValueKind::List) return {};
+  std::vector<double> out;
+  for (const auto& e : impl_->values.find(key)->second) out.push_back(e.get<double>());
+  return out;
+}
+
+double Box::increment(std::string_view key, double amount) {
+  const ValueKind k = kind(key);
+  if (k != ValueKind::Number && k != ValueKind::Absent) {
+    log::error("box " + name_ + ": cannot increment '" + std::string(key) + "', it holds no number; left as it is");
+    return 0;
+  }
+  const double sum = number(key, 0) + amount;
+  store(key, sum);
+  return number(key, 0);
+}
+
+void Box::erase(std::string_view key) {
+  auto it = impl_->values.find(key);
+  if (it != impl_->values.end()) impl_->values.erase(it);
+}
+
+std::vector<std::string> Box::keys() const {
+  std::vector<std::string> out;
+  out.reserve(impl_->values.size());
+  for (const auto& [k, v] : impl_->values) out.push_back(k);
+  return out;
+}
+
+bool Box::save() {
+  if (impl_->mustNotOverwrite) {
+    log::error("box " + name_ + ": not saved, " + file_.string() +
+               " could not be read nor moved aside and would be lost");
+    return false;
+  }
+  json doc = json::object();
+  for (const auto& [k, v] : impl_->values) doc[k] = v;
+  std::string error;
+  if (!boxfile::writeAtomically(file_, doc.dump(2) + "\n", error)) {
+    log::error("box " + name_ + ": save failed: " + error);
+    return false;
+  }
+  ++saveCount_;
+  return true;
+}
+
+std::optional<fs::path> Box::keepAside(std::string_view why) const {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return std::nullopt;
+  const fs::path kept = boxfile::freshSibling(file_, why);
+  fs::copy_file(file_, kept, fs::copy_options::none, ec);
+  if (ec) {
+    log::error("box " + name_ + ": cannot keep " + file_.string() + " aside: " + ec.message());
+    return std::nullopt;
+  }
+  log::warn("box " + name_ + ": kept a copy of " + file_.string() + " as " + kept.string());
+  return kept;
+}
+
+namespace {
+
+// Moves an unreadable file out of the way under a name of its own; false if it stays.
+bool moveAside(const std::string& box, const fs::path& file) {
+  const fs::path aside = boxfile::freshSibling(file, "unreadable");
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) {
+    log::error("box " + box + ": " + file.string() + " is unreadable and cannot be moved aside: " + ec.message());
+    return false;
+  }
+  log::warn("box " + box + ": " + file.string() + " is unreadable; kept as " + aside.string());
+  return true;
+}
+
+}  // namespace
+
+void Box::load() {
+  impl_->values.clear();
+  impl_->mustNotOverwrite = false;
+  std::error_code ec;
+  const bool hasFile = fs::exists(file_, ec);
+  if (hasFile) {
+    if (auto values = parseBox(file_)) {
+      impl_->values = std::move(*values);
+      openReport_ = "loaded";
+      log::info("box " + name_ + ": loaded " + std::to_string(impl_->values.size()) + " keys from " + file_.string());
+      return;
+    }
+    if (!moveAside(name_, file_)) impl_->mustNotOverwrite = true;
+  }
+  const fs::path backup = boxfile::backupOf(file_);
+  if (fs::exists(backup, ec)) {
+    if (auto values = parseBox(backup)) {
+      impl_->values = std::move(*values);
+      openReport_ = "recovered from backup";
+      log::warn("box " + name_ + ": recovered " + std::to_string(impl_->values.size()) + " keys from the backup " +
+                backup.string());
+      return;
+    }
+    // The next save would copy over it: keep the broken backup too.
+    moveAside(name_, backup);
+  } else if (!hasFile) {
+    openReport_ = "new";
+    log::info("box " + name_ + ": no file yet, starting empty (" + file_.string() + ")");
+    return;
+  }
+  openReport_ = "unreadable, started empty";
+  log::error("box " + name_ + ": neither " + file_.string() + " nor its backup could be read; started empty");
+}
+
+}  // namespace brunt::engine

@@ -1,0 +1,345 @@
+// The key-value store: every operation of a box, the JSON file it keeps, the atomic save
+// with its backup, and what opening does with a file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/store.hpp"
+
+namespace fs = std::filesystem;
+using namespace brunt::engine;
+
+namespace {
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A fresh data folder per test, and the lines logged meanwhile.
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() {
+    std::string pattern = (fs::temp_directory_path() / "brunt-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    dir = pattern;
+    log::setSink(
+        [](LogLevel, std::string_view m, void* self) { static_cast<StoreTest*>(self)->lines.emplace_back(m); }, this);
+  }
+  ~StoreTest() override {
+    log::setSink(nullptr, nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path file() const { return dir / "gameData.json"; }
+  bool logged(const std::string& text) const {
+    for (const auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Files in the data folder whose name starts with the prefix, sorted.
+  std::vector<std::string> filesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fs::path dir;
+  std::vector<std::string> lines;
+};
+
+TEST_F(StoreTest, OpenGivesOneBoxPerNameInItsOwnFile) {
+  Store store(dir / "nested" / "folder");
+  EXPECT_TRUE(fs::is_directory(dir / "nested" / "folder"));
+  EXPECT_EQ(store.find("gameData"), nullptr);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(&store.open("gameData"), &box);
+  EXPECT_EQ(store.find("gameData"), &box);
+  EXPECT_NE(&store.open("other"), &box);
+  EXPECT_EQ(box.file(), dir / "nested" / "folder" / "gameData.json");
+  EXPECT_EQ(box.openReport(), "new");
+}
+
+TEST_F(StoreTest, NumbersAndListsReadBackAsStored) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("volume", 0.7);
+  box.store("posRoad", std::vector<double>{1000, 1000});
+  box.store("costSpeed4", std::vector<double>{400, 500, 600});
+
+  EXPECT_EQ(box.kind("volume"), ValueKind::Number);
+  EXPECT_EQ(box.kind("posRoad"), ValueKind::List);
+  EXPECT_EQ(box.kind("never"), ValueKind::Absent);
+  EXPECT_DOUBLE_EQ(box.number("volume"), 0.7);
+  EXPECT_EQ(box.list("costSpeed4"), (std::vector<double>{400, 500, 600}));
+  ASSERT_TRUE(box.read("posRoad"));
+  EXPECT_EQ(std::get<std::vector<double>>(*box.read("posRoad")), (std::vector<double>{1000, 1000}));
+  EXPECT_FALSE(box.read("never"));
+  // Asking for the other kind gives the fallback, never a made-up value.
+  EXPECT_EQ(box.number("posRoad", -1), -1);
+  EXPECT_TRUE(box.list("volume").empty());
+  EXPECT_EQ(box.number("never", 5), 5);
+
+  box.store("volume", std::vector<double>{1, 2});  // a key may change kind
+  EXPECT_EQ(box.kind("volume"), ValueKind::List);
+  box.erase("volume");
+  EXPECT_EQ(box.kind("volume"), ValueKind::Absent);
+  box.erase("volume");  // erasing nothing is fine
+  EXPECT_EQ(box.keys(), (std::vector<std::string>{"costSpeed4", "posRoad"}));
+}
+
+TEST_F(StoreTest, StoreIfAbsentNeverOverwrites) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("moneyUsa", 250);
+  box.storeIfAbsent("moneyUsa", 0);
+  box.storeIfAbsent("moneyCan", 0);
+  box.store("costLife1", std::vector<double>{1, 2, 3});
+  box.storeIfAbsent("costLife1", std::vector<double>{400, 0, 0});
+  EXPECT_EQ(box.number("moneyUsa"), 250);
+  EXPECT_EQ(box.kind("moneyCan"), ValueKind::Number);
+  EXPECT_EQ(box.list("costLife1"), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(StoreTest, IncrementAddsWholeNegativeAndFractionalAmounts) {
+  struct Case {
+    const char* what;
+    double start;  // NaN: absent
+    double amount;
+    double expected;
+  } cases[] = {
+      {"absent counts as 0", std::nan(""), 3, 3},
+      {"a price taken", 1000, -300, 700},
+      {"half a meter", 12, 0.5, 12.5},
+      {"down to zero", 5, -5, 0},
+  };
+  Store store(dir);
+  Box& box = store.open("gameData");
+  for (const auto& c : cases) {
+    box.erase("k");
+    if (!std::isnan(c.start)) box.store("k", c.start);
+    EXPECT_DOUBLE_EQ(box.increment("k", c.amount), c.expected) << c.what;
+    EXPECT_DOUBLE_EQ(box.number("k"), c.expected) << c.what;
+  }
+  box.store("pos", std::vector<double>{1, 2});
+  EXPECT_EQ(box.increment("pos", 1), 0);
+  EXPECT_EQ(box.list("pos"), (std::vector<double>{1, 2})) << "a list is not a number to add to";
+  EXPECT_TRUE(logged("cannot increment 'pos'"));
+}
+
+TEST_F(StoreTest, ValuesOfNoKnownKindAreRefusedAndLoseNothing) {
+  struct Case {
+    const char* what;
+    StoreValue value;
+  } cases[] = {
+      {"one number in a list", std::vector<double>{1}},
+      {"four numbers", std::vector<double>{1, 2, 3, 4}},
+      {"an empty list", std::vector<double>{}},
+      {"not a number", std::nan("")},
+      {"infinite", std::numeric_limits<double>::infinity()},
+      {"a list with NaN", std::vector<double>{1, std::nan("")}},
+  };
+  Store store(dir);
+  Box& box = store.open("gameData");
+  for (const auto& c : cases) {
+    box.store("k", 42);
+    lines.clear();
+    box.store("k", c.value);
+    EXPECT_EQ(box.number("k"), 42) << c.what;
+    EXPECT_TRUE(logged("refused")) << c.what;
+  }
+}
+
+TEST_F(StoreTest, SavedBoxReopensWithTheSameValues) {
+  {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    box.store("meters", 1234.5);
+    box.store("moneyUsa", 1000);
+    box.store("posParis", std::vector<double>{12.25, -3});
+    box.store("costMulti3", std::vector<double>{700, 700, 800});
+    ASSERT_TRUE(box.save());
+    EXPECT_EQ(box.saveCount(), 1);
+  }
+  // Whole numbers are written as whole numbers.
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 1000,"), std::string::npos) << readFile(file());
+  EXPECT_EQ(readFile(file()).find(".0"), std::string::npos) << readFile(file());
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.openReport(), "loaded");
+  EXPECT_DOUBLE_EQ(box.number("meters"), 1234.5);
+  EXPECT_EQ(box.number("moneyUsa"), 1000);
+  EXPECT_EQ(box.list("posParis"), (std::vector<double>{12.25, -3}));
+  EXPECT_EQ(box.list("costMulti3"), (std::vector<double>{700, 700, 800}));
+  EXPECT_EQ(box.saveCount(), 0);
+}
+
+TEST_F(StoreTest, ValuesOfOtherKindsAreWrittenBackUntouchedUntilReplaced) {
+  writeFile(file(), R"({"name": "Brunt", "pos": [1, 2, 3, 4], "deep": {"a": [true, null]}, "flag": true,
+                        "volume": 0.5})");
+  {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    EXPECT_EQ(box.openReport(), "loaded");
+    for (const char* key : {"name", "pos", "deep", "flag"}) {
+      EXPECT_EQ(box.kind(key), ValueKind::Other) << key;
+      EXPECT_FALSE(box.read(key)) << key;
+    }
+    EXPECT_EQ(box.number("volume"), 0.5);
+    box.store("flag", 1);  // replaced: now a number
+    ASSERT_TRUE(box.save());
+  }
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.number("flag"), 1);
+  EXPECT_EQ(box.kind("name"), ValueKind::Other);
+  const std::string text = readFile(file());
+  EXPECT_NE(text.find("\"Brunt\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"deep\": {"), std::string::npos) << text;
+  EXPECT_EQ(box.keys(), (std::vector<std::string>{"deep", "flag", "name", "pos", "volume"}));
+}
+
+TEST_F(StoreTest, SaveIsAtomicAndKeepsThePreviousFileAsBackup) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("moneyUsa", 1);
+  ASSERT_TRUE(box.save());
+  EXPECT_FALSE(fs::exists(dir / "gameData.json.bak")) << "nothing to back up on the first save";
+  EXPECT_FALSE(fs::exists(dir / "gameData.json.tmp"));
+  const std::string first = readFile(file());
+
+  box.store("moneyUsa", 2);
+  ASSERT_TRUE(box.save());
+  EXPECT_EQ(readFile(dir / "gameData.json.bak"), first);
+  EXPECT_FALSE(fs::exists(dir / "gameData.json.tmp"));
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 2"), std::string::npos);
+  EXPECT_EQ(box.saveCount(), 2);
+}
+
+TEST_F(StoreTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("moneyUsa", 1);
+  ASSERT_TRUE(box.save());
+  const std::string before = readFile(file());
+  fs::create_directory(dir / "gameData.json.tmp");  // the temporary file cannot be made
+  box.store("moneyUsa", 2);
+  EXPECT_FALSE(box.save());
+  EXPECT_EQ(readFile(file()), before);
+  EXPECT_EQ(box.saveCount(), 1);
+  EXPECT_TRUE(logged("save failed"));
+}
+
+// A file that does not parse is moved aside (byte for byte), then the backup is tried.
+struct BadFile {
+  const char* what;
+  std::string text;
+};
+const BadFile kBadFiles[] = {
+    {"truncated", R"({"moneyUsa": 120, "posRoad": [1000, 10)"},
+    {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16)},
+    {"empty", ""},
+    {"not an object", "[1, 2, 3]"},
+};
+
+TEST_F(StoreTest, UnreadableFileIsKeptAsideAndTheBackupLoads) {
+  for (const auto& bad : kBadFiles) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeFile(dir / "gameData.json.bak", R"({"moneyUsa": 99, "posRoad": [5, 6]})");
+    writeFile(file(), bad.text);
+    lines.clear();
+
+    Store store(dir);
+    Box& box = store.open("gameData");
+    EXPECT_EQ(box.openReport(), "recovered from backup") << bad.what;
+    EXPECT_EQ(box.number("moneyUsa"), 99) << bad.what;
+    EXPECT_EQ(box.list("posRoad"), (std::vector<double>{5, 6})) << bad.what;
+    EXPECT_EQ(readFile(dir / "gameData.json.unreadable-1"), bad.text) << bad.what;
+    EXPECT_TRUE(logged("unreadable")) << bad.what;
+    EXPECT_TRUE(logged("recovered")) << bad.what;
+
+    // The next save writes a good file and neither the kept file nor the backup is lost.
+    ASSERT_TRUE(box.save()) << bad.what;
+    EXPECT_EQ(readFile(dir / "gameData.json.unreadable-1"), bad.text) << bad.what;
+    EXPECT_NE(readFile(dir / "gameData.json.bak").find("99"), std::string::npos) << bad.what;
+  }
+}
+
+TEST_F(StoreTest, WithoutAReadableBackupTheBoxStartsEmptyAndKeepsBothFiles) {
+  writeFile(file(), "{\"moneyUsa\": ");
+  writeFile(dir / "gameData.json.bak", "also {broken");
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.openReport(), "unreadable, started empty");
+  EXPECT_TRUE(box.keys().empty());
+  EXPECT_EQ(filesStartingWith("gameData.json."),
+            (std::vector<std::string>{"gameData.json.bak.unreadable-1", "gameData.json.unreadable-1"}));
+  EXPECT_TRUE(logged("started empty"));
+  box.store("moneyUsa", 0);
+  ASSERT_TRUE(box.save());
+  // Both broken files are still there, untouched.
+  EXPECT_EQ(readFile(dir / "gameData.json.unreadable-1"), "{\"moneyUsa\": ");
+  EXPECT_EQ(readFile(dir / "gameData.json.bak.unreadable-1"), "also {broken");
+}
+
+TEST_F(StoreTest, AnUnreadableFileWithoutBackupStartsEmpty) {
+  writeFile(file(), "garbage");
+  Store store(dir);
+  EXPECT_EQ(store.open("gameData").openReport(), "unreadable, started empty");
+  EXPECT_EQ(readFile(dir / "gameData.json.unreadable-1"), "garbage");
+}
+
+TEST_F(StoreTest, RepeatedCorruptionNeverOverwritesAFileKeptEarlier) {
+  for (int round = 1; round <= 3; ++round) {
+    writeFile(file(), "broken " + std::to_string(round));
+    Store store(dir);
+    store.open("gameData");
+  }
+  EXPECT_EQ(readFile(dir / "gameData.json.unreadable-1"), "broken 1");
+  EXPECT_EQ(readFile(dir / "gameData.json.unreadable-2"), "broken 2");
+  EXPECT_EQ(readFile(dir / "gameData.json.unreadable-3"), "broken 3");
+}
+
+TEST_F(StoreTest, AMissingFileWithABackupLoadsTheBackup) {
+  writeFile(dir / "gameData.json.bak", R"({"road66": 1})");
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.openReport(), "recovered from backup");
+  EXPECT_EQ(box.number("road66"), 1);
+}
+
+TEST_F(StoreTest, KeepAsideCopiesTheFileUnderAFreshName) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_FALSE(box.keepAside("wrong-kind")) << "no file on disk yet";
+  box.store("volume", 1);
+  ASSERT_TRUE(box.save());
+  const std::string text = readFile(file());
+  auto first = box.keepAside("wrong-kind");
+  auto second = box.keepAside("wrong-kind");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(*first, dir / "gameData.json.wrong-kind-1");
+  EXPECT_EQ(*second, dir / "gameData.json.wrong-kind-2");
+  EXPECT_EQ(readFile(*first), text);
+  EXPECT_EQ(readFile(file()), text) << "the file itself stays";
+}
+
+}  // namespace
