@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "asset.hpp"
+
+namespace brunt::artgen {
+
+void sheetGrid(int frames, int frameW, int& columns, int& rows) {
+  columns = std::max(1, std::min(frames, 4096 / std::max(1, frameW)));
+  rows = (frames + columns - 1) / columns;
+}
+
+std::string doubledName(const std::string& path) {
+  const auto dot = path.rfind(".png");
+  if (dot == std::string::npos) throw std::invalid_argument("not a png path: " + path);
+  return path.substr(0, dot) + "-x2.png";
+}
+
+std::vector<Output> outputsOf(const std::vector<Asset>& assets) {
+  std::vector<Output> out;
+  for (const Asset& a : assets) {
+    const int w1 = a.frameW1 > 0 ? a.frameW1 : static_cast<int>(std::lround(a.w));
+    const int h1 = a.frameH1 > 0 ? a.frameH1 : static_cast<int>(std::lround(a.h));
+    if (a.normal) {
+      Output o{a.path, 1.0, w1, h1, a.frames, 1, 1, &a};
+      sheetGrid(o.frames, o.frameW, o.columns, o.rows);
+      out.push_back(o);
+    }
+    if (a.doubled) {
+      Output o{a.doubledPath.empty() ? doubledName(a.path) : a.doubledPath, 2.0,
+               a.frameW2 > 0 ? a.frameW2 : 2 * w1, a.frameH2 > 0 ? a.frameH2 : 2 * h1, a.frames, 1, 1, &a};
+      sheetGrid(o.frames, o.frameW, o.columns, o.rows);
+      out.push_back(o);
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const Output& x, const Output& y) { return x.path < y.path; });
+  return out;
+}
+
+std::vector<Asset> worldCatalogue() {
+  std::vector<Asset> all;
+  addHeroAssets(all);
+  addNerdAssets(all);
+  addCarAssets(all);
+  addObstacleAssets(all);
+  addRoad66Assets(all);
+  addMontrealAssets(all);
+  addParisAssets(all);
+  addIntroAndTutorialAssets(all);
+  addEffectAssets(all);
+  addLogoAssets(all);
+  std::sort(all.begin(), all.end(), [](const Asset& x, const Asset& y) { return x.path < y.path; });
+  for (std::size_t i = 1; i < all.size(); ++i)
+    if (all[i].path == all[i - 1].path) throw std::logic_error("picture painted twice: " + all[i].path);
+  return all;
+}
+
+}  // namespace brunt::artgen

@@ -1,0 +1,20 @@
+#pragma once
+// `--check DIR`: reads the manifest back and makes sure every listed picture is there, is a
+// PNG of the listed size with a grid that matches its frames, and is not one flat colour;
+// and that every picture the generator knows is listed.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "asset.hpp"
+
+namespace brunt::artgen {
+
+struct CheckReport {
+  int checked = 0;
+  std::vector<std::string> problems;
+};
+
+CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Output>& expected);
+
+}  // namespace brunt::artgen
