@@ -73,6 +73,7 @@ struct ResultsPanel {
   engine::Image* btShop = nullptr;
   engine::Image* btNext = nullptr;
   engine::Image* btExit = nullptr;
+  bool arrived = false;                  // the slide down is over: its buttons answer
 };
 
 // The scenery rings behind the road. Road 66 uses far, ground and roadside; the other
@@ -116,6 +117,7 @@ struct RunContext {
   Pools pools;
 
   engine::TimerId timer1 = 0;  // the dash timer; 0 when none was started
+  bool leaving = false;        // a way out was taken: one press gives one switch
 
   // The run scene's own endings, for rules that need to finish the run themselves.
   void (*endGame)(RunContext&) = nullptr;
