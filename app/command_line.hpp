@@ -1,0 +1,64 @@
+#pragma once
+// The command line of the-brunt:
+//
+//   the-brunt [--headless] [--size WxH] [--fullscreen] [--data-dir DIR] [--assets DIR]
+//             [--seed N] [--start SCENE] [--frames N] [--input FILE]
+//             [--trace NAMES] [--trace-out FILE] [--screenshot N:FILE]... [--list-probes]
+//             [--log-level LEVEL] [--help] [--version]
+//
+// Usage errors end the program with status 2 and a message that names the option.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+
+namespace brunt::app {
+
+inline constexpr const char* kVersionText = "The Brunt 1.1";
+inline constexpr int kUsageError = 2;
+
+struct ScreenshotRequest {
+  int64_t frame = 0;  // written after this frame
+  std::filesystem::path file;
+};
+
+struct Options {
+  bool headless = false;
+  int width = 1024, height = 768;
+  bool fullscreen = false;
+  std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> assets;
+  std::optional<uint64_t> seed;  // none: from the clock
+  std::string startScene;        // empty: the logo
+  std::optional<int64_t> frames;
+  std::optional<std::filesystem::path> input;
+  std::vector<std::string> trace;
+  std::optional<std::filesystem::path> traceOut;  // none: standard output
+  std::vector<ScreenshotRequest> screenshots;
+  bool listProbes = false;
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+// What the default data folder depends on, taken from the process or given by a test.
+struct Environment {
+  std::optional<std::string> xdgDataHome;
+  std::optional<std::string> home;
+  static Environment fromProcess();
+};
+
+// $XDG_DATA_HOME/the-brunt, else ~/.local/share/the-brunt.
+std::filesystem::path defaultDataDir(const Environment& env);
+
+struct ParsedCommandLine {
+  std::optional<Options> options;  // set when the game should run
+  int exitCode = 0;                // otherwise: 0 after --help or --version, 2 for a usage error
+  std::string output;              // the help or version text, for standard output
+  std::string error;               // the usage error, for standard error
+};
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Environment& env);
+
+}  // namespace brunt::app

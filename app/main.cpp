@@ -1,0 +1,20 @@
+// the-brunt: the game, with a window, or headless for tests and tools.
+#include <iostream>
+
+#include "app/command_line.hpp"
+#include "app/program.hpp"
+#include "game/game.hpp"
+
+int main(int argc, char** argv) {
+  using namespace brunt;
+  const auto parsed = app::parseCommandLine(argc, argv, app::Environment::fromProcess());
+  if (!parsed.options) {
+    std::cout << parsed.output;
+    std::cerr << parsed.error;
+    return parsed.exitCode;
+  }
+  const auto boot = [](engine::Engine& engine, const std::string& startScene) {
+    game::startGame(engine, game::BootOptions{startScene});
+  };
+  return app::runProgram(*parsed.options, boot, std::cout, std::cerr);
+}

@@ -1,0 +1,145 @@
+#include "app/program.hpp"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/harness.hpp"
+#include "app/input_script.hpp"
+#include "engine/log.hpp"
+
+namespace brunt::app {
+namespace {
+
+uint64_t seedFromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  // Microseconds are plenty: two starts in the same microsecond are not a player's concern.
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
+  engine::BackendOptions b;
+  b.width = options.width;
+  b.height = options.height;
+  b.fullscreen = options.fullscreen;
+  if (!options.headless) return engine::makeWindowBackend(b);
+  if (!options.screenshots.empty()) return engine::makeOffscreenBackend(b);
+  return engine::makeNullBackend(b);
+}
+
+int runProgram(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err) {
+  engine::log::setLevel(options.logLevel);
+
+  std::vector<ScriptEvent> script;
+  if (options.input) {
+    const auto text = readFile(*options.input);
+    if (!text) {
+      err << "the-brunt: --input: cannot read '" << options.input->string() << "'\n";
+      return kUsageError;
+    }
+    try {
+      script = parseInputScript(*text);
+    } catch (const InputScriptError& e) {
+      err << e.what() << '\n';
+      return kUsageError;
+    }
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec || !std::filesystem::is_directory(options.dataDir)) {
+    err << "the-brunt: cannot make the data folder '" << options.dataDir.string() << "': " << ec.message() << '\n';
+    return 1;
+  }
+
+  std::ofstream traceFile;
+  std::ostream* traceOut = &out;
+  if (options.traceOut) {
+    traceFile.open(*options.traceOut, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      err << "the-brunt: --trace-out: cannot write '" << options.traceOut->string() << "'\n";
+      return 1;
+    }
+    traceOut = &traceFile;
+  }
+
+  const uint64_t seed = options.seed ? *options.seed : seedFromClock();
+  engine::log::info("seed " + std::to_string(seed) + (options.seed ? "" : " (from the clock)"));
+
+  std::unique_ptr<engine::Backend> backend;
+  try {
+    backend = chooseBackend(options);
+  } catch (const std::exception& e) {
+    err << "the-brunt: " << e.what() << '\n';
+    return 1;
+  }
+  engine::log::info(std::string("backend ") + backend->name() + " " + std::to_string(backend->pixelWidth()) + "x" +
+                    std::to_string(backend->pixelHeight()));
+
+  engine::EngineConfig config;
+  config.dataDir = options.dataDir;
+  config.assetRoot = BRUNT_DEFAULT_ASSET_DIR;
+  config.overrideAssets = options.assets;
+  config.seed = seed;
+  // The sound keeps its own asset locator: it is made before the engine that owns the other.
+  engine::AssetLocator soundAssets(config.assetRoot, config.overrideAssets);
+  std::unique_ptr<engine::Audio> audio =
+      backend->wantsAudioDevice() ? engine::makeMixerAudio(soundAssets) : engine::makeNullAudio(soundAssets);
+  const bool paced = !options.headless;
+
+  // The engine's tick pumps the window's events; closing the window or Ctrl+Q asks it to quit.
+  engine::Engine engine(config, std::move(backend), std::move(audio));
+
+  boot(engine, options.startScene);
+  if (!options.startScene.empty() && !engine.scenes().has(options.startScene)) {
+    err << "the-brunt: --start: no scene named '" << options.startScene << "'\n";
+    return kUsageError;
+  }
+
+  HarnessConfig harnessConfig;
+  harnessConfig.script = std::move(script);
+  harnessConfig.trace = options.trace;
+  harnessConfig.traceOut = traceOut;
+  harnessConfig.screenshots = options.screenshots;
+  Harness harness(engine, std::move(harnessConfig));
+
+  try {
+    for (int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+      harness.runFrame(frame);
+      if (engine.quitRequested()) break;
+      if (paced) engine.backend().waitForNextFrame();
+    }
+  } catch (const InputScriptError& e) {
+    err << e.what() << '\n';
+    return kUsageError;
+  }
+  traceOut->flush();
+
+  if (options.listProbes)
+    for (const auto& name : harness.probes().offered()) out << name << '\n';
+  out.flush();
+
+  if (!harness.failedScreenshots().empty()) {
+    for (const auto& f : harness.failedScreenshots()) err << "the-brunt: screenshot not written: " << f << '\n';
+    return 1;
+  }
+  if (traceFile.is_open() && !traceFile) {
+    err << "the-brunt: --trace-out: writing '" << options.traceOut->string() << "' failed\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace brunt::app

@@ -1,0 +1,70 @@
+// Null: nothing is drawn, for fast simulation. Pictures still have their sizes and texts
+// still measure as they would on screen, so layouts and hit tests are the same.
+#include <memory>
+
+#include "backends/font_library.hpp"
+#include "backends/picture_size.hpp"
+#include "engine/backend.hpp"
+#include "engine/log.hpp"
+
+namespace brunt::engine {
+namespace {
+
+class NullRenderer : public Renderer {
+ public:
+  std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override {
+    const auto size = backends::readPictureSize(file);
+    if (!size) {
+      log::warn("picture " + file.string() + " cannot be read");
+      return nullptr;
+    }
+    auto t = std::make_shared<Texture>();
+    t->width = size->width;
+    t->height = size->height;
+    return t;
+  }
+  std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) override {
+    const Vec2 size = fonts_.measure(utf8, style);
+    if (size.x <= 0) return nullptr;
+    auto t = std::make_shared<Texture>();
+    t->width = static_cast<int>(size.x);
+    t->height = static_cast<int>(size.y);
+    return t;
+  }
+  Vec2 measureText(std::string_view utf8, const TextStyle& style) override { return fonts_.measure(utf8, style); }
+  void beginFrame(Color) override {}
+  void drawQuad(const Texture*, float, float, float, float, const Vec2 (&)[4], Color) override {}
+  void endFrame() override {}
+  std::shared_ptr<Texture> snapshot() override { return nullptr; }
+  bool writeScreenshot(const std::filesystem::path& png) override {
+    log::error("screenshot " + png.string() + ": the null backend draws nothing");
+    return false;
+  }
+  bool drawsPixels() const override { return false; }
+
+ private:
+  backends::FontLibrary fonts_;
+};
+
+class NullBackend : public Backend {
+ public:
+  explicit NullBackend(const BackendOptions& options) : w_(options.width), h_(options.height) {}
+  Renderer& renderer() override { return renderer_; }
+  int pixelWidth() const override { return w_; }
+  int pixelHeight() const override { return h_; }
+  void pumpEvents(Input&, const Screen&) override {}
+  bool wantsAudioDevice() const override { return false; }
+  const char* name() const override { return "null"; }
+
+ private:
+  int w_, h_;
+  NullRenderer renderer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeNullBackend(const BackendOptions& options) {
+  return std::make_unique<NullBackend>(options);
+}
+
+}  // namespace brunt::engine

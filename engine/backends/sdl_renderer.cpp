@@ -1,0 +1,189 @@
+#include "backends/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log.hpp"
+
+namespace brunt::engine::backends {
+namespace {
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+SdlTexture::~SdlTexture() {
+  if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface)
+    : renderer_(renderer), mode_(mode), surface_(surface) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  IMG_Init(IMG_INIT_PNG);
+}
+
+SdlRenderer::~SdlRenderer() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture) {
+  auto t = std::make_shared<SdlTexture>();
+  t->texture = texture;
+  t->owner = life_;
+  SDL_QueryTexture(texture, nullptr, nullptr, &t->width, &t->height);
+  return t;
+}
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) {
+    log::warn("picture " + file.string() + " cannot be read: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!texture) {
+    log::warn("picture " + file.string() + " cannot be made a texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return wrap(texture);
+}
+
+std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view utf8, const TextStyle& style) {
+  SDL_Surface* s = fonts_.render(utf8, style);
+  if (!s) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return wrap(texture);
+}
+
+Vec2 SdlRenderer::measureText(std::string_view utf8, const TextStyle& style) { return fonts_.measure(utf8, style); }
+
+bool SdlRenderer::ensureCanvas() {
+  int w = 0, h = 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                              std::max(1, h));
+  canvasW_ = w;
+  canvasH_ = h;
+  if (!canvas_) {
+    log::warn(std::string("window: no render target, drawing straight to the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+  quads_ = 0;
+  if (mode_ == Mode::Canvas && ensureCanvas()) SDL_SetRenderTarget(renderer_, canvas_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
+                           Color tint) {
+  const SDL_Color color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
+  if (color.a == 0) return;
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = SDL_FPoint{corners[i].x, corners[i].y};
+    v[i].color = color;
+    v[i].tex_coord = SDL_FPoint{0, 0};
+  }
+  SDL_Texture* sdlTexture = nullptr;
+  if (const auto* t = dynamic_cast<const SdlTexture*>(texture); t && t->texture && t->width > 0 && t->height > 0) {
+    sdlTexture = t->texture;
+    const float u0 = sx / static_cast<float>(t->width), v0 = sy / static_cast<float>(t->height);
+    const float u1 = (sx + sw) / static_cast<float>(t->width), v1 = (sy + sh) / static_cast<float>(t->height);
+    v[0].tex_coord = {u0, v0};
+    v[1].tex_coord = {u1, v0};
+    v[2].tex_coord = {u1, v1};
+    v[3].tex_coord = {u0, v1};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, sdlTexture, v, 4, kIndices, 6);
+  ++quads_;
+}
+
+void SdlRenderer::endFrame() {
+  if (mode_ == Mode::Canvas) {
+    if (canvas_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  framePresented_ = true;
+}
+
+SDL_Surface* SdlRenderer::readFrame() {
+  if (mode_ == Mode::Surface) {
+    SDL_RenderFlush(renderer_);
+    return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  int w = canvasW_, h = canvasH_;
+  if (canvas_) {
+    SDL_SetRenderTarget(renderer_, canvas_);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+    log::warn(std::string("window: cannot read the frame back: ") + SDL_GetError());
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return out;
+}
+
+std::shared_ptr<Texture> SdlRenderer::snapshot() {
+  if (!framePresented_) return nullptr;
+  if (mode_ == Mode::Canvas && canvas_) {
+    // A copy on the device: the canvas itself is drawn over by the next frame.
+    SDL_Texture* still =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasW_, canvasH_);
+    if (!still) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, still);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(still, SDL_BLENDMODE_BLEND);
+    return wrap(still);
+  }
+  SDL_Surface* frame = readFrame();
+  if (!frame) return nullptr;
+  SDL_Texture* still = SDL_CreateTextureFromSurface(renderer_, frame);
+  SDL_FreeSurface(frame);
+  if (!still) return nullptr;
+  SDL_SetTextureBlendMode(still, SDL_BLENDMODE_BLEND);
+  return wrap(still);
+}
+
+bool SdlRenderer::writeScreenshot(const std::filesystem::path& png) {
+  SDL_Surface* frame = readFrame();
+  if (!frame) return false;
+  const bool ok = IMG_SavePNG(frame, png.c_str()) == 0;
+  if (!ok) log::error("screenshot " + png.string() + " cannot be written: " + IMG_GetError());
+  SDL_FreeSurface(frame);
+  return ok;
+}
+
+}  // namespace brunt::engine::backends

@@ -1,0 +1,65 @@
+#pragma once
+// The renderer of the window and offscreen backends: the draw pass's quads become
+// SDL_RenderGeometry calls, so nested groups keep their full affine transforms.
+//
+// Two ways to hold the finished frame:
+// - Surface: the software renderer draws straight into a surface (offscreen); that surface
+//   is the frame, screenshots and stills are copies of it.
+// - Canvas: every frame is drawn into a target texture of the output size, then copied to
+//   the window and presented; the canvas still holds the frame after the present, which is
+//   what stills of the old screen (transitions) and screenshots read.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "backends/font_library.hpp"
+#include "engine/renderer.hpp"
+
+namespace brunt::engine::backends {
+
+struct SdlTexture : Texture {
+  SDL_Texture* texture = nullptr;
+  std::weak_ptr<void> owner;  // the renderer that made it; once gone, SDL freed the texture
+  ~SdlTexture() override;
+};
+
+class SdlRenderer : public Renderer {
+ public:
+  enum class Mode { Surface, Canvas };
+  // Does not own the SDL renderer nor the surface (Surface mode: the render target).
+  SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface = nullptr);
+  ~SdlRenderer() override;
+
+  std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override;
+  std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) override;
+  Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
+
+  void beginFrame(Color clear) override;
+  void drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
+                Color tint) override;
+  void endFrame() override;
+  std::shared_ptr<Texture> snapshot() override;
+  bool writeScreenshot(const std::filesystem::path& png) override;
+  bool drawsPixels() const override { return true; }
+
+  // The finished frame as a new ARGB surface (the caller frees it); null on failure.
+  SDL_Surface* readFrame();
+  int quadsThisFrame() const { return quads_; }
+
+ private:
+  std::shared_ptr<Texture> wrap(SDL_Texture* texture);
+  bool ensureCanvas();
+  SDL_Renderer* renderer_;
+  Mode mode_;
+  SDL_Surface* surface_;
+  SDL_Texture* canvas_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
+  bool framePresented_ = false;  // something was drawn since the start
+  int quads_ = 0;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  FontLibrary fonts_;
+};
+
+}  // namespace brunt::engine::backends

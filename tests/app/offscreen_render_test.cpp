@@ -1,0 +1,139 @@
+// The offscreen backend draws what the display tree holds: full affine maps of nested
+// groups, regions of sheets, texts in the game's fonts, and stills of the last frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app_test_support.hpp"
+
+namespace brunt::app {
+namespace {
+
+using test::pixelAt;
+
+constexpr uint32_t kBlack = 0x000000, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+// An offscreen engine of 512 x 384 pixels: one pixel is one content unit.
+class OffscreenTest : public ::testing::Test {
+ protected:
+  OffscreenTest() : t(engine::makeOffscreenBackend(test::backendSize(512, 384))) {}
+
+  // Shows a scene built by `build`, draws one frame and returns the screenshot.
+  SDL_Surface* frameOf(const std::function<void(engine::Group&)>& build) {
+    t.show("s", [&build](engine::Group& view, engine::Scene&) { build(view); });
+    t.engine->tick(true);
+    const auto png = t.dir / "shot.png";
+    EXPECT_TRUE(t.engine->backend().renderer().writeScreenshot(png));
+    shot = test::loadPng(png);
+    return shot;
+  }
+  ~OffscreenTest() override {
+    if (shot) SDL_FreeSurface(shot);
+  }
+
+  test::TestEngine t;
+  SDL_Surface* shot = nullptr;
+};
+
+TEST_F(OffscreenTest, NestedGroupsDrawWithTheirWholeTransform) {
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    auto& display = view.display();
+    // A group at the centre, turned a quarter clockwise and doubled; its bar, 50 x 10 in
+    // the group, ends up 20 wide and 100 high on screen.
+    auto* group = display.newGroup(view);
+    group->x = 256;
+    group->y = 192;
+    group->rotation = 90;
+    group->xScale = group->yScale = 2;
+    auto* bar = display.newRect(*group, 0, 0, 50, 10);
+    bar->fill = {0, 1, 0, 1};
+  });
+  ASSERT_NE(s, nullptr);
+  struct Probe {
+    int x, y;
+    uint32_t colour;
+  };
+  for (const Probe& p : {Probe{256, 192, kGreen}, Probe{256, 192 - 45, kGreen}, Probe{256, 192 + 45, kGreen},
+                         Probe{256 + 8, 192, kGreen}, Probe{256, 192 - 55, kBlack}, Probe{256 + 12, 192, kBlack},
+                         Probe{256 + 40, 192, kBlack}})
+    EXPECT_EQ(pixelAt(s, p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST_F(OffscreenTest, SpritesShowTheirFrameOfTheSheet) {
+  // Two 16 x 16 frames side by side: red then blue.
+  test::writePng(t.dir / "assets" / "anim" / "two.png", 32, 16, [](int x, int) { return x < 16 ? kRed : kBlue; });
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    auto& display = view.display();
+    auto sheet = display.newImageSheet("anim/two.png", 16, 16, 2);
+    for (int frame : {1, 2}) {
+      auto* sprite = display.newSprite(view, engine::FrameSet{{sheet, 1, 2}}, {engine::Sequence{"all", 1, 2, 1000, 0}});
+      sprite->setSequence("all");
+      sprite->setFrame(frame);
+      sprite->x = 100.0f * static_cast<float>(frame);
+      sprite->y = 100;
+      sprite->xScale = sprite->yScale = 4;  // 64 x 64 on screen
+    }
+  });
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixelAt(s, 100, 100), kRed);
+  EXPECT_EQ(pixelAt(s, 100 + 28, 100 + 28), kRed);
+  EXPECT_EQ(pixelAt(s, 200, 100), kBlue);
+  EXPECT_EQ(pixelAt(s, 200 - 28, 100 - 28), kBlue);
+  EXPECT_EQ(pixelAt(s, 150, 100), kBlack);
+}
+
+TEST_F(OffscreenTest, AMissingPictureDrawsAPlaceholderOfItsSize) {
+  SDL_Surface* s = frameOf([](engine::Group& view) { view.display().newImage(view, "decors/none.png", 80, 40)->x = 100; });
+  ASSERT_NE(s, nullptr);
+  // Anchored at its centre (100, 0): the lower half shows, magenta at the edge.
+  EXPECT_NE(pixelAt(s, 100 - 38, 2), kBlack);
+  EXPECT_EQ(pixelAt(s, 100 - 42, 2), kBlack);
+}
+
+TEST_F(OffscreenTest, TextsDrawInTheirFontAndColour) {
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    auto* text = view.display().newText(view, "BRUNT", 256, 192, "Umbrage", 60);
+    text->color = {1, 1, 1, 1};
+  });
+  ASSERT_NE(s, nullptr);
+  int white = 0, other = 0;
+  for (int y = 150; y < 234; ++y)
+    for (int x = 150; x < 362; ++x) {
+      const uint32_t c = pixelAt(s, x, y);
+      white += c == 0xffffff ? 1 : 0;
+      other += (c != 0xffffff && c != kBlack && (c >> 16) != (c & 0xff)) ? 1 : 0;  // not grey: wrong colour
+    }
+  EXPECT_GT(white, 500);
+  EXPECT_EQ(other, 0);
+}
+
+TEST_F(OffscreenTest, StillOfTheLastFrameHasTheOutputSize) {
+  auto& renderer = t.engine->backend().renderer();
+  EXPECT_EQ(renderer.snapshot(), nullptr);  // nothing drawn yet
+  frameOf([](engine::Group& view) { view.display().newRect(view, 256, 192, 40, 40); });
+  const auto still = renderer.snapshot();
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->width, 512);
+  EXPECT_EQ(still->height, 384);
+}
+
+TEST_F(OffscreenTest, ALetterboxedOutputDrawsIntoItsMargins) {
+  // 800 x 384 is wider than the content: the margins left and right are drawn too.
+  test::TestEngine wide(engine::makeOffscreenBackend(test::backendSize(800, 384)));
+  wide.show("s", [](engine::Group& view, engine::Scene&) {
+    auto* backdrop = view.display().newRect(view, 256, 192, 900, 384);
+    backdrop->fill = {0, 0, 1, 1};
+  });
+  wide.engine->tick(true);
+  ASSERT_TRUE(wide.engine->backend().renderer().writeScreenshot(wide.dir / "wide.png"));
+  SDL_Surface* s = test::loadPng(wide.dir / "wide.png");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixelAt(s, 2, 192), kBlue);
+  EXPECT_EQ(pixelAt(s, 797, 192), kBlue);
+  SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace brunt::app
