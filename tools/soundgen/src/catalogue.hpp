@@ -1,0 +1,31 @@
+#pragma once
+// Every sound and music file the game asks for, and how each one is made.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dsp.hpp"
+
+namespace brunt::soundgen {
+
+enum class Kind { Effect, Music };
+
+struct Piece {
+  std::string_view gamePath;  // the name the game asks for ("sound/jump1.mp3")
+  Kind kind;
+  Buffer (*render)(Prng& rng);
+};
+
+std::span<const Piece> catalogue();
+const Piece* findPiece(std::string_view gamePath);
+
+// The file that is written: a ".mp3" name becomes ".wav" of the same stem, which the
+// engine takes in its place.
+std::string fileNameFor(std::string_view gamePath);
+// A seed of its own for every piece, from its name.
+std::uint64_t seedFor(std::string_view gamePath);
+// The finished piece: rendered and levelled; an effect with clean ends, music as it is.
+Buffer renderPiece(const Piece& piece);
+
+}  // namespace brunt::soundgen
