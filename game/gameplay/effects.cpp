@@ -1,0 +1,97 @@
+#include "game/gameplay/effects.hpp"
+
+#include "game/gameplay/player_controller.hpp"
+#include "game/gameplay/pool_view.hpp"
+#include "game/run/hero_sprite.hpp"
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+engine::TweenProps toAlpha(float a) {
+  engine::TweenProps p;
+  p.alpha = a;
+  return p;
+}
+
+engine::TweenProps toPlace(float x, float y) {
+  engine::TweenProps p;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+}  // namespace
+
+engine::TweenProps toY(float y) {
+  engine::TweenProps p;
+  p.y = y;
+  return p;
+}
+
+void playSound(RunContext& ctx, engine::SoundHandle sound) {
+  // A course without this sound loaded it as -1: nothing to ask the mixer for.
+  if (sound != engine::kNoSound) ctx.engine.audio().play(sound);
+}
+
+void flash(RunContext& ctx, int halfMs) {
+  engine::Image* view = ctx.pools.boomFlash.view;
+  if (!view) return;
+  auto& tweens = ctx.engine.tweens();
+  tweens.cancelAll(*view);
+  view->isVisible = true;
+  view->alpha = 0;
+  RunContext* c = &ctx;
+  tweens.to(*view, toAlpha(1), halfMs, [c, halfMs] {
+    if (engine::Image* v = c->pools.boomFlash.view) c->engine.tweens().to(*v, toAlpha(0), halfMs);
+  });
+}
+
+void explodeExactly(RunContext& ctx, double x, double y) {
+  Explosion& e = ctx.pools.explosionCar;
+  e.x = x;
+  e.y = y;
+  e.isAlive = true;
+  mirror(e.view, e.x, e.y);
+  if (e.view) {
+    e.view->isVisible = true;
+    playSequence(*e.view, "boom");
+  }
+  flash(ctx, 50);
+}
+
+void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY) {
+  if (debrisY) {
+    Debris& d = ctx.pools.debris;
+    d.x = x;
+    d.y = *debrisY;
+    d.shown = true;
+    mirror(d.view, d.x, d.y);
+    if (d.view) d.view->isVisible = true;
+  }
+  explodeExactly(ctx, x - 10, y - 25);
+}
+
+void shake(RunContext& ctx) {
+  engine::Group* view = ctx.view;
+  if (!view) return;
+  RunContext* c = &ctx;
+  ctx.engine.tweens().to(*view, toPlace(-5, 5), 50, [c] {
+    if (c->view) c->engine.tweens().to(*c->view, toPlace(0, 0), 100);
+  });
+}
+
+void knockDown(RunContext& ctx, bool marks) {
+  if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, "hit");
+  ctx.state.runSpeed = 0;
+  ctx.hero.etat = Etat::Stun;
+  if (marks) showMarks(ctx, true);
+}
+
+void goalCheck(RunContext& ctx, double count, const std::optional<double>& goalLeft) {
+  if (!goalLeft || count != *goalLeft) return;
+  if (ctx.hud.goalUnlock) playSequence(*ctx.hud.goalUnlock, "goal");
+}
+
+}  // namespace brunt::game

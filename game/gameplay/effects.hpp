@@ -1,0 +1,30 @@
+#pragma once
+// Effects shared by the rules: sounds, the explosion, the screen flash, the shake, the
+// knock-down and the goal badge.
+#include <optional>
+
+#include "engine/animation.hpp"
+#include "engine/audio.hpp"
+
+namespace brunt::game {
+
+struct RunContext;
+
+void playSound(RunContext& ctx, engine::SoundHandle sound);
+// Tween targets of one property.
+engine::TweenProps toY(float y);
+// The flash fades in to full and out again, each in `halfMs`.
+void flash(RunContext& ctx, int halfMs);
+// The explosion placed at (x - 10, y - 25) plays "boom" and the flash fires; the debris
+// lands at (x, debrisY) when one is given.
+void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY);
+// The explosion played exactly at (x, y), without debris (rocket, Paris end wall).
+void explodeExactly(RunContext& ctx, double x, double y);
+// The view moves to (-5, +5) in 50 ms and back to (0, 0) in 100 ms.
+void shake(RunContext& ctx);
+// "hit" from its first frame, the road stops, the hero is stunned; the marks if asked.
+void knockDown(RunContext& ctx, bool marks);
+// The goal badge plays when a count, after its change, equals its goal left.
+void goalCheck(RunContext& ctx, double count, const std::optional<double>& goalLeft);
+
+}  // namespace brunt::game

@@ -1,0 +1,111 @@
+// The hero per frame, the run speed, and what ends a dash or a knock-down.
+#include "game/gameplay/player_controller.hpp"
+
+#include "game/run/hero_sprite.hpp"
+#include "game/run/hud.hpp"
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+bool showing(const engine::Sprite* sprite, std::string_view sequence) {
+  return sprite && sprite->sequence() == sequence;
+}
+
+void play(RunContext& ctx, std::string_view sequence) {
+  if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, sequence);
+}
+
+void setMark(engine::Image* mark, bool shown) {
+  if (mark) mark->alpha = shown ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+void showMarks(RunContext& ctx, bool shown) {
+  setMark(ctx.hud.btXJump, shown);
+  setMark(ctx.hud.btXDash, shown);
+}
+
+void updateSpeed(RunContext& ctx) {
+  RunState& s = ctx.state;
+  const Hero& h = ctx.hero;
+  if (h.life > 0 && h.etat != Etat::Stun) {
+    // The cap comes before the gain, so the speed leaves here at most 0.015 above it.
+    if (s.runSpeed >= s.maxSpeed) s.runSpeed = s.maxSpeed;
+    s.runSpeed += kSpeedGain;
+  } else if (s.runSpeed >= kSpeedBrake) {
+    s.runSpeed -= kSpeedBrake;
+  } else {
+    s.runSpeed = 0;
+  }
+  if (ctx.hud.speedMeter) ctx.hud.speedMeter->setFrame(speedometerFrame(h.speed));
+}
+
+void updateplayer(RunContext& ctx) {
+  Hero& h = ctx.hero;
+  RunState& s = ctx.state;
+  engine::Sprite* sprite = h.sprite;
+
+  // 1. Marks and landing: both ground tests of the last two frames are known here.
+  if (s.onGround) {
+    if (!s.wasOnGround && !showing(sprite, "hit")) {
+      play(ctx, h.life > 0 ? "running" : "mort");
+      showMarks(ctx, false);
+    }
+  } else {
+    showMarks(ctx, true);
+  }
+
+  // 2. The push wears off; a knocked-down hero sinks faster still.
+  if (h.accel > 0) h.accel -= kAccelDecay;
+  if (h.etat == Etat::Stun) h.accel -= kStunSink;
+
+  // 3. The end of "hit": throw the car first when the crash was a frontal one.
+  if (showing(sprite, "hit") && sprite->frame() == 16) {
+    if (h.throwing) {
+      throwCar(ctx);
+      h.throwing = false;
+    } else {
+      getUp(ctx);
+    }
+  }
+
+  // 4. "throw" runs faster than the frame rate: release the car at frame 8 or any later one.
+  if (showing(sprite, "throw") && sprite->frame() >= 8) ctx.pools.car.threw = true;
+
+  // 5. Gravity: 17 - accel down per frame.
+  // Once he has dropped into a hole his y belongs to the drop (it ends at 1200), not to
+  // the road he was snapped back onto by the last ground test.
+  if (h.fall) h.y = 1200;
+  h.y = h.y - h.accel + 2 - h.gravity;
+
+  // 6. The hit box follows.
+  if (sprite && !h.fall) sprite->y = static_cast<float>(h.y);
+  if (ctx.heroBox) ctx.heroBox->y = static_cast<float>(h.y);
+}
+
+void endDash(RunContext& ctx) {
+  ctx.timer1 = 0;
+  Hero& h = ctx.hero;
+  // A hero knocked down meanwhile gets his speed back from getUp instead.
+  if (h.etat == Etat::Stun || h.life <= 0) return;
+  if (ctx.hud.btXJump) ctx.hud.btXJump->alpha = 0;
+  h.etat = Etat::Normal;
+  play(ctx, "running");
+  ctx.state.runSpeed = h.speed;
+}
+
+void getUp(RunContext& ctx) {
+  Hero& h = ctx.hero;
+  play(ctx, ctx.state.isDead ? "mort" : "running");
+  showMarks(ctx, false);
+  h.accel = 0;
+  h.etat = Etat::Normal;
+  ctx.state.runSpeed = ctx.state.hitSpeed;
+}
+
+void throwCar(RunContext& ctx) { play(ctx, "throw"); }
+
+}  // namespace brunt::game

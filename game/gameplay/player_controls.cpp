@@ -1,0 +1,74 @@
+// The player's controls: the jump and dash buttons, the boost slide, and their keys.
+#include "engine/engine.hpp"
+#include "game/gameplay/effects.hpp"
+#include "game/gameplay/player_controller.hpp"
+#include "game/run/hero_sprite.hpp"
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+bool shown(const engine::DisplayObject* object) { return object && object->alpha > 0; }
+
+bool canAct(const RunContext& ctx) {
+  return ctx.state.isPlaying && !ctx.state.isDead && ctx.state.onGround;
+}
+
+// The boost slide without its gesture: while the run plays and the boost is held.
+bool applyBoost(RunContext& ctx) {
+  RunState& s = ctx.state;
+  if (!s.isPlaying || !s.hasBoost) return false;
+  s.runSpeed += kDashBoost;
+  playSound(ctx, ctx.sounds.swoosh);
+  s.hasBoost = false;
+  if (ctx.hud.boostIcon) ctx.hud.boostIcon->alpha = 0;
+  return true;
+}
+
+}  // namespace
+
+bool pressJump(RunContext& ctx) {
+  Hero& h = ctx.hero;
+  if (!canAct(ctx) || h.etat != Etat::Normal || shown(ctx.hud.btXJump)) return false;
+  if (h.sprite) playSequence(*h.sprite, "jumping");
+  playSound(ctx, ctx.sounds.jump);
+  h.accel += kJumpImpulse;
+  return true;
+}
+
+bool pressDash(RunContext& ctx) {
+  Hero& h = ctx.hero;
+  RunState& s = ctx.state;
+  if (!canAct(ctx) || h.energy < kDashEnergy || h.etat != Etat::Normal) return false;
+  h.etat = Etat::Ram;
+  if (h.sprite) playSequence(*h.sprite, "dash");
+  playSound(ctx, ctx.sounds.dash);
+  h.speed = s.runSpeed + 10;  // the speed the dash returns to; the walls test it
+  s.runSpeed += kDashBoost;
+  if (ctx.hud.btXJump) ctx.hud.btXJump->alpha = 1;
+  h.energy -= kDashEnergy;
+  RunContext* c = &ctx;
+  ctx.timer1 = ctx.engine.timers().performWithDelay(kDashMs, [c] { endDash(*c); });
+  return true;
+}
+
+bool pressBoost(RunContext& ctx) { return applyBoost(ctx); }
+
+bool saut(RunContext& ctx, const engine::TouchEvent& e) {
+  if (e.phase == engine::TouchPhase::Began) pressJump(ctx);
+  return false;
+}
+
+bool dash(RunContext& ctx, const engine::TouchEvent& e) {
+  if (e.phase == engine::TouchPhase::Began) pressDash(ctx);
+  return false;
+}
+
+bool slideBoost(RunContext& ctx, const engine::TouchEvent& e) {
+  // A slide to the right that began well inside the screen, on its touch-up.
+  if (e.phase == engine::TouchPhase::Ended && e.xStart > 50 && e.xStart < 450 && e.x > e.xStart) applyBoost(ctx);
+  return false;
+}
+
+}  // namespace brunt::game
