@@ -1,0 +1,110 @@
+#include "game/run/frame_loop.hpp"
+
+#include "game/gameplay/gameplay.hpp"
+#include "game/run/hero_sprite.hpp"
+#include "game/run/hud.hpp"
+#include "game/run/run_context.hpp"
+#include "game/run/run_end.hpp"
+#include "game/run/scenery.hpp"
+
+namespace brunt::game {
+
+bool inPlayingPhase(const RunContext& ctx) {
+  return ctx.state.isPlaying && !ctx.state.isDead && !ctx.pools.endWall.destroyed;
+}
+
+bool inDyingPhase(const RunContext& ctx) {
+  return ctx.state.isDead && ctx.state.deathCountdown > 0 && !ctx.pools.endWall.destroyed;
+}
+
+bool inAfterWallPhase(const RunContext& ctx) { return ctx.pools.endWall.destroyed && !ctx.state.isFinished; }
+
+namespace {
+
+void playingFrame(RunContext& ctx) {
+  RunState& st = ctx.state;
+  Hero& hero = ctx.hero;
+
+  moveHeadIcon(ctx);
+  // During a dash `speed` holds the speed the dash will return to.
+  if (hero.etat != Etat::Ram) hero.speed = st.runSpeed;
+
+  updateBackgrounds(ctx);
+  updateSpeed(ctx);
+  updateplayer(ctx);
+  updateBlocks(ctx);
+  updateSpikes(ctx);
+  updateCars(ctx);
+  updateHoles(ctx);
+  updateWall(ctx);
+  checkCollisions(ctx);
+  updateFx(ctx);
+  updatePanneaux(ctx);
+  updateCoin(ctx);
+  if (ctx.course.hasRocket) updateRocket(ctx);
+
+  // A stunned hero neither loses life to the drain nor is cut back to his cap.
+  if (hero.etat != Etat::Stun) {
+    if (hero.life > st.maxLife) hero.life = st.maxLife;
+    hero.life -= kLifeDrain;
+    sizeLifeBar(ctx);
+  }
+  if (hero.life <= 0) {
+    st.isDead = true;
+    if (hero.etat != Etat::Stun && hero.accel < 1 && hero.sprite) playSequence(*hero.sprite, "mort");
+  }
+
+  if (hero.energy > st.maxEnergy) hero.energy = st.maxEnergy;
+  if (hero.energy <= 0) hero.energy = kMinEnergy;
+  sizeDashBar(ctx);
+  showCounters(ctx);
+}
+
+void dyingFrame(RunContext& ctx) {
+  RunState& st = ctx.state;
+  updateSpikes(ctx);
+  updateCars(ctx);
+  updateplayer(ctx);
+  if (ctx.course.hasRocket) updateRocket(ctx);
+  st.runSpeed = 0;
+  checkCollisions(ctx);
+  st.deathCountdown -= kDeathStep;
+  if (st.deathCountdown <= 0) {
+    st.deathCountdown = 0;
+    endGame(ctx);
+  }
+}
+
+void afterWallFrame(RunContext& ctx) {
+  RunState& st = ctx.state;
+  updateplayer(ctx);
+  checkCollisions(ctx);
+  updateBackgrounds(ctx);
+  if (ctx.course.id == CourseId::Paris) updateRocket(ctx);
+  updateSpeed(ctx);
+  updateBlocks(ctx);
+  updateFx(ctx);
+  if (st.runSpeed > 0) {
+    st.runSpeed -= kBrake;
+  } else {
+    st.runSpeed = 0;
+    levelFinish(ctx);
+  }
+}
+
+}  // namespace
+
+void update(RunContext& ctx) {
+  // Tested one after the other: the frame of death runs the playing and the dying step.
+  if (inPlayingPhase(ctx)) playingFrame(ctx);
+  if (inDyingPhase(ctx)) dyingFrame(ctx);
+  if (inAfterWallPhase(ctx)) afterWallFrame(ctx);
+}
+
+void moveCamera(RunContext& ctx) {
+  // A fall into a hole and the broken end wall both leave the view where it is.
+  if (ctx.hero.fall || ctx.pools.endWall.destroyed) return;
+  ctx.world->y = static_cast<float>(-ctx.hero.y + 250);
+}
+
+}  // namespace brunt::game

@@ -1,0 +1,30 @@
+#pragma once
+// The heads-up display of a run: item icons, life and dash bars, buttons, speedometer,
+// counters, warnings, the goal animation and the progress track with its flag.
+#include <span>
+
+namespace brunt::game {
+
+struct RunContext;
+
+inline constexpr float kTrackLength = 320;
+inline constexpr double kDashCost = 32;  // below it the dash bar is dimmed
+
+// Builds every HUD item in hudLayer, in its stacking order.
+void buildHud(RunContext& ctx);
+
+// The speedometer frame for the hero's speed: 1 below 20, n for 20(n-1) <= speed < 20n
+// (n = 2..10), 11 from 200 up.
+int speedometerFrame(double speed);
+
+// Per-frame refreshes of the playing phase.
+void moveHeadIcon(RunContext& ctx);
+void sizeLifeBar(RunContext& ctx);
+void sizeDashBar(RunContext& ctx);
+void showCounters(RunContext& ctx);
+
+// Whole numbers for the HUD without touching the heap: writes the rounded value into
+// `out` and returns the characters written.
+int formatRounded(double value, std::span<char> out);
+
+}  // namespace brunt::game

@@ -1,0 +1,63 @@
+#include "game/run/results_panel.hpp"
+
+#include <string>
+
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+engine::Image* panelImage(RunContext& ctx, const std::string& path, float w, float h, float x, float y,
+                          const char* name) {
+  engine::Image* img = ctx.engine.display().newImage(*ctx.panel.group, path, w, h);
+  img->x = x;
+  img->y = y;
+  img->name = name;
+  return img;
+}
+
+engine::Text* panelText(RunContext& ctx, float left, float top, const char* name) {
+  engine::Text* t = ctx.engine.display().newText(*ctx.panel.group, "0", left, top, "FrancoisOne", 22);
+  t->anchorX = 0;
+  t->anchorY = 0;
+  t->x = left;
+  t->y = top;
+  t->color = {0, 0, 0, 1};
+  t->name = name;
+  return t;
+}
+
+}  // namespace
+
+void buildResultsPanel(RunContext& ctx) {
+  ResultsPanel& p = ctx.panel;
+  const CourseTable& c = ctx.course;
+  p.group = ctx.engine.display().newGroup(*ctx.view);
+  p.group->name = "resultsPanel";
+  p.group->x = ctx.engine.screen().viewableWidth / 2;
+  p.group->y = -400;
+
+  const std::string page(c.pageName);
+  p.winsPage = panelImage(ctx, "interface/journal/newspaper_wins_" + page + ".png", 350, 293, 0, 0, "winsPage");
+  p.winsPage->alpha = 0;
+  p.failsPage = panelImage(ctx, "interface/journal/newspaper_fails_" + page + ".png", 350, 293, 0, 0, "failsPage");
+  p.failsPage->alpha = 0;
+
+  p.panelDistance = panelText(ctx, 95, -53, "panelDistance");
+  p.panelScore = panelText(ctx, 95, -13, "panelScore");
+  if (c.paysMoney) {
+    p.panelMoney = panelText(ctx, 95, 25, "panelMoney");
+    p.panelTotal = panelText(ctx, 95, 90, "panelTotal");
+  }
+
+  p.btReStart = panelImage(ctx, "interface/journal/btRetry.png", 55, 25, -40, 100, "btReStart");
+  p.btShop = panelImage(ctx, "interface/journal/btShop.png", 55, 25, -100, 100, "btShop");
+  p.btNext = panelImage(ctx, c.endless ? "interface/journal/btMenu.png" : "interface/journal/bt_next.png", 55, 25,
+                        20, 100, "btNext");
+  p.btNext->alpha = 0;
+  p.btExit = panelImage(ctx, "interface/journal/btMenu.png", 55, 25, 20, 100, "btExit");
+  p.btExit->alpha = 0;
+}
+
+}  // namespace brunt::game

@@ -1,0 +1,30 @@
+#pragma once
+// The run's listeners: the per-frame handlers, the buttons, the car, the screen-wide boost
+// slide, the keyboard and the window's focus. Added on enter, removed on exit.
+#include <utility>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace brunt::game {
+
+struct RunContext;
+
+struct RunListeners {
+  std::vector<engine::ListenerId> frame;
+  std::vector<std::pair<engine::DisplayObject*, engine::ListenerId>> objects;
+  std::vector<engine::ListenerId> input;  // screen-wide touch, keys, focus
+};
+
+RunListeners addRunListeners(RunContext& ctx);
+void removeRunListeners(RunContext& ctx, RunListeners& listeners);
+
+// A key as the press of its control, under the control's own conditions: Space or Up
+// jump, Right or D dash, B the boost slide, T the dynamite on the car when it is on
+// screen, Escape or P pause (and resume when paused). Returns whether the key is one of
+// the run's.
+bool runKey(RunContext& ctx, const engine::KeyEvent& key);
+// The window lost its focus: a playing run pauses as its pause button would.
+void runFocusLost(RunContext& ctx);
+
+}  // namespace brunt::game

@@ -1,0 +1,70 @@
+#include "game/run/run_probes.hpp"
+
+#include <string>
+
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+engine::ProbeValue goal(const std::optional<double>& g) {
+  if (!g) return std::monostate{};
+  return *g;
+}
+
+}  // namespace
+
+void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
+  RunContext* c = &ctx;
+  auto num = [&probes](std::string name, auto getter) {
+    probes.add(std::move(name), [getter] { return engine::ProbeValue{static_cast<double>(getter())}; });
+  };
+  auto flag = [&probes](std::string name, auto getter) {
+    probes.add(std::move(name), [getter] { return engine::ProbeValue{static_cast<bool>(getter())}; });
+  };
+
+  probes.add("hero.etat", [c] { return engine::ProbeValue{std::string(etatName(c->hero.etat))}; });
+  num("hero.speed", [c] { return c->hero.speed; });
+  num("hero.life", [c] { return c->hero.life; });
+  num("hero.energy", [c] { return c->hero.energy; });
+  num("hero.score", [c] { return c->hero.score; });
+  num("hero.money", [c] { return c->hero.money; });
+  num("hero.accel", [c] { return c->hero.accel; });
+  flag("hero.throw", [c] { return c->hero.throwing; });
+  flag("hero.fall", [c] { return c->hero.fall; });
+
+  num("runSpeed", [c] { return c->state.runSpeed; });
+  num("maxSpeed", [c] { return c->state.maxSpeed; });
+  num("maxLife", [c] { return c->state.maxLife; });
+  num("maxEnergy", [c] { return c->state.maxEnergy; });
+  num("cashFactor", [c] { return c->state.cashFactor; });
+  num("hitSpeed", [c] { return c->state.hitSpeed; });
+  flag("isPlaying", [c] { return c->state.isPlaying; });
+  flag("isDead", [c] { return c->state.isDead; });
+  flag("isFinished", [c] { return c->state.isFinished; });
+  num("deathCountdown", [c] { return c->state.deathCountdown; });
+  num("distance", [c] { return c->state.distance; });
+  // The endless course has no length: an empty cell.
+  probes.add("courseLength", [c] {
+    return c->course.endless ? engine::ProbeValue{} : engine::ProbeValue{c->state.courseLength};
+  });
+  num("midPoint", [c] { return c->state.midPoint; });
+  num("eventCode", [c] { return c->state.eventCode; });
+  num("eventTimer", [c] { return c->state.eventTimer; });
+  num("groundY", [c] { return c->state.groundY; });
+  flag("onGround", [c] { return c->state.onGround; });
+  flag("wasOnGround", [c] { return c->state.wasOnGround; });
+  flag("hasDynamite", [c] { return c->state.hasDynamite; });
+  flag("hasBoost", [c] { return c->state.hasBoost; });
+  num("nerdCount", [c] { return c->state.nerdCount; });
+  num("carCount", [c] { return c->state.carCount; });
+  num("holeCount", [c] { return c->state.holeCount; });
+  probes.add("nerdGoalLeft", [c] { return goal(c->state.nerdGoalLeft); });
+  probes.add("carGoalLeft", [c] { return goal(c->state.carGoalLeft); });
+  probes.add("holeGoalLeft", [c] { return goal(c->state.holeGoalLeft); });
+  probes.add("meterGoalLeft", [c] { return goal(c->state.meterGoalLeft); });
+  num("check", [c] { return c->state.check; });
+}
+
+}  // namespace brunt::game

@@ -1,0 +1,148 @@
+#include "game/run/run_setup.hpp"
+
+#include "game/common/scene_support.hpp"
+#include "game/gameplay/gameplay.hpp"
+#include "game/run/hero_sprite.hpp"
+#include "game/run/hud.hpp"
+#include "game/run/results_panel.hpp"
+#include "game/run/run_context.hpp"
+#include "game/run/scenery.hpp"
+#include "game/run/upgrades.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+engine::Group* namedGroup(engine::Display& display, engine::Group& parent, const char* name) {
+  engine::Group* g = display.newGroup(parent);
+  g->name = name;
+  return g;
+}
+
+// Moves an object to the top of a layer; a pool the course does not have is skipped.
+void stack(engine::Group& layer, engine::DisplayObject* object) {
+  if (object) layer.insert(object);
+}
+
+void fillLayers(RunContext& ctx) {
+  Pools& p = ctx.pools;
+  Scenery& s = ctx.scenery;
+  engine::Group& back = *ctx.backLayer;
+  engine::Group& front = *ctx.frontLayer;
+  const bool road66 = ctx.course.id == CourseId::Road66;
+
+  for (auto* t : s.far) stack(back, t);
+  if (road66) {
+    for (auto* t : s.ground) stack(back, t);
+    for (auto* t : s.roadside) stack(back, t);
+    stack(back, p.sign.poteau);
+    stack(back, p.blockGroup);
+    stack(back, p.debris.view);
+  } else {
+    for (auto* t : s.wall) stack(back, t);
+    stack(back, p.blockGroup);
+    for (auto* t : s.buildings) stack(back, t);
+    stack(back, p.debris.view);
+    stack(back, p.pit.backHole);
+    stack(back, p.sign.poteau);
+  }
+  stack(back, p.moneyGroup);
+  stack(back, p.bigCoin.view);
+
+  stack(front, p.panneauGroup);
+  stack(front, p.spikeGroup);
+  stack(front, p.carGroup);
+  stack(front, p.wall.view);
+  stack(front, p.endWall.view);
+  if (!road66) stack(front, p.holeGroup);
+  stack(front, p.paffs);
+  if (ctx.course.hasRocket) stack(front, p.rocket.view);
+
+  engine::Group& world = *ctx.world;
+  stack(world, ctx.backLayer);
+  if (road66) stack(world, p.holeGroup);
+  stack(world, ctx.hero.sprite);
+  stack(world, ctx.frontLayer);
+  stack(world, ctx.heroBox);
+  stack(world, p.explosionCar.view);
+}
+
+}  // namespace
+
+void loadRunSounds(RunContext& ctx) {
+  engine::Audio& audio = ctx.engine.audio();
+  RunSounds& s = ctx.sounds;
+  s.hit01 = audio.loadSound("sound/hit_01.mp3");
+  s.hit02 = audio.loadSound("sound/hit_02.mp3");
+  s.hit03 = audio.loadSound("sound/hit_03.mp3");
+  s.boom = audio.loadSound("sound/boom_2.mp3");
+  s.boomFin = audio.loadSound("sound/boomFin_2.mp3");
+  s.hitFail = audio.loadSound("sound/hit_fail.mp3");
+  s.pancarte = audio.loadSound("sound/pancarte.mp3");
+  s.dash = audio.loadSound("sound/dash_mixdown.mp3");
+  s.jump = audio.loadSound("sound/jump1.mp3");
+  s.swoosh = audio.loadSound("sound/swoosh.mp3");
+  s.kekling = audio.loadSound("sound/kekling.mp3");
+  s.complete = audio.loadSound("sound/complete.mp3");
+  s.click = audio.loadSound("sound/click.mp3");
+  if (ctx.course.hasRocket) s.missile = audio.loadSound("sound/missile.mp3");
+  s.wall = ctx.course.wallSound == "sound/boom_2.mp3" ? s.boom : s.boomFin;
+}
+
+void setupRun(RunContext& ctx, engine::Group& view) {
+  engine::Display& display = ctx.engine.display();
+  engine::Box& data = ctx.shared.gameData;
+  const CourseTable& c = ctx.course;
+  RunState& st = ctx.state;
+
+  // 1. The empty groups.
+  ctx.view = &view;
+  ctx.world = namedGroup(display, view, "world");
+  ctx.backLayer = namedGroup(display, *ctx.world, "backLayer");
+  ctx.frontLayer = namedGroup(display, *ctx.world, "frontLayer");
+  ctx.hudLayer = namedGroup(display, view, "hudLayer");
+
+  // 2. Start values of this course.
+  st.courseLength = c.courseLength;
+  st.midPoint = c.midPoint;
+
+  // 3.-5. Upgrades, items, goals left.
+  applyUpgrades(data, c, st, ctx.hero);
+  readItems(data, st);
+  computeGoalsLeft(data, st);
+
+  // 7. Scenery (the flag of step 6 is placed with the HUD's track).
+  buildScenery(ctx);
+
+  // 8. Sound.
+  applyVolume(ctx.shared);
+  loadRunSounds(ctx);
+
+  // 9. The pooled course objects.
+  createPools(ctx);
+
+  // 10. The hero and his hit box.
+  ctx.hero.sprite = createHeroSprite(ctx.engine, *ctx.world);
+  ctx.hero.x = ctx.hero.sprite->x;
+  ctx.hero.y = ctx.hero.sprite->y;
+  ctx.heroBox = display.newRect(*ctx.world, 110, static_cast<float>(ctx.hero.y), 50, 100);
+  ctx.heroBox->name = "heroBox";
+  ctx.heroBox->isVisible = false;
+
+  // 11. Layers.
+  fillLayers(ctx);
+
+  // 12. HUD and results.
+  buildHud(ctx);
+  buildResultsPanel(ctx);
+
+  // 13. The view from bottom to top, and the camera on the hero.
+  stack(view, ctx.scenery.sky);
+  stack(view, ctx.world);
+  stack(view, ctx.panel.group);
+  stack(view, ctx.hudLayer);
+  stack(view, ctx.pools.boomFlash.view);
+  ctx.world->y = static_cast<float>(-ctx.hero.y + 250);
+}
+
+}  // namespace brunt::game
