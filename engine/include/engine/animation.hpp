@@ -17,8 +17,9 @@ using TimerId = uint64_t;
 
 enum class Easing { Linear, InQuad, OutQuad, InOutQuad, OutExpo };
 
+// Only the values given are animated: tweens.to(hero, {.y = 200.0f}, 300).
 struct TweenProps {
-  std::optional<float> x, y, xScale, yScale, rotation, alpha;
+  std::optional<float> x{}, y{}, xScale{}, yScale{}, rotation{}, alpha{};
 };
 
 class Tweens {

@@ -17,6 +17,10 @@ class AssetLocator {
 
   // A picture, font or any other file, by its exact game path.
   std::optional<std::filesystem::path> find(std::string_view gamePath) const;
+  // A picture with a preferred variant (its "-x2" file): in each root the variant is tried
+  // before the plain file, so a plain picture in the override folder beats a generated
+  // variant. Only the plain path is recorded as requested (or missing).
+  std::optional<std::filesystem::path> findPreferring(std::string_view variant, std::string_view gamePath) const;
   // A sound: a name ending in ".mp3" may be supplied as ".ogg" or ".wav" of the same stem
   // (tried in that order, the exact name first), in each root before the next.
   std::optional<std::filesystem::path> findSound(std::string_view gamePath) const;
@@ -31,8 +35,10 @@ class AssetLocator {
  private:
   std::filesystem::path builtin_;
   std::optional<std::filesystem::path> override_;
+  mutable std::mutex mutex_;  // the sound device's thread may look files up too
   mutable std::set<std::string> requested_;
   mutable std::set<std::string> missing_;
+  mutable std::set<std::string> warned_;
 };
 
 }  // namespace brunt::engine

@@ -86,19 +86,24 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  protected:
   DisplayObject(Display& display, ObjectKind kind) : display_(&display), kind_(kind) {}
-  virtual void onRemoved();  // cancels tweens; groups recurse
+  virtual void onRemoved();  // cancels tweens and listeners; groups recurse
 
  private:
   friend class Group;
-  Display* display_;
-  ObjectKind kind_;
-  Group* parent_ = nullptr;
   struct Listener {
     ListenerId id;
     TouchHandler touch;
     TapHandler tap;
+    bool dead = false;  // removed while a dispatch runs; swept after it
   };
-  std::vector<Listener> listeners_;
+  template <class Event, class Handler>
+  bool dispatch(const Event& e, Handler Listener::*which);
+  void sweepListeners();
+  Display* display_;
+  ObjectKind kind_;
+  Group* parent_ = nullptr;
+  // Held by pointer so that a listener added while another runs cannot move the running one.
+  std::vector<std::unique_ptr<Listener>> listeners_;
   int dispatchDepth_ = 0;
 };
 
@@ -120,8 +125,11 @@ class Group : public DisplayObject {
   // Depth-first search of the subtree by name, topmost-drawn first.
   DisplayObject* findByName(std::string_view name) const;
 
-  float width() const override { return contentBounds().width(); }
-  float height() const override { return contentBounds().height(); }
+  // Bounds of the visible children in the group's own frame (before its scale and
+  // rotation); an empty group is a point at its origin.
+  Rect localBounds() const;
+  float width() const override { return localBounds().width(); }
+  float height() const override { return localBounds().height(); }
   Rect contentBounds() const override;
   bool hitTest(Vec2) const override { return false; }
 
@@ -134,6 +142,8 @@ class Group : public DisplayObject {
   friend class DisplayObject;
   friend class Display;
   void adopt(std::shared_ptr<DisplayObject> object, size_t index);
+  // Takes a child out of the list without cancelling anything (a move or a removal).
+  std::shared_ptr<DisplayObject> detach(DisplayObject* object);
   std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 
@@ -187,10 +197,27 @@ class Text : public DisplayObject {
   // Rendering cache, managed by the draw pass.
   mutable std::shared_ptr<Texture> cache;
   mutable std::string cacheKey;
+  // Bumped on every change of the text, so caches know when to render again.
+  uint64_t revision() const { return revision_; }
+  // Engine side: whether `cache` is out of date (text, colour, alignment or display scale
+  // changed since it was rendered), and noting that it was rendered now.
+  bool cacheIsStale(float displayScale) const;
+  void markCached(float displayScale) const;
 
  private:
+  friend class Display;
   std::string text_, font_;
   float size_, boxW_, boxH_;
+  uint64_t revision_ = 1;
+  // Measured size (content units) and what it was measured for.
+  mutable Vec2 measured_{};
+  mutable uint64_t measuredRevision_ = 0;
+  mutable float measuredScale_ = 0;
+  // What the rendered cache was made from (compared every frame without building a key).
+  mutable uint64_t cacheRevision_ = 0;
+  mutable float cacheScale_ = 0;
+  mutable Color cacheColor_{};
+  mutable TextAlign cacheAlign_ = TextAlign::Left;
 };
 
 }  // namespace brunt::engine

@@ -31,7 +31,9 @@ class Display {
   Group* newGroup(Group& parent);
   // An image of the file at w x h content units (positioned by its centre by default).
   Image* newImage(Group& parent, std::string_view path, float w, float h);
+  // (x, y) is where the anchor sits: the centre by default, like every object.
   RectShape* newRect(Group& parent, float x, float y, float w, float h);
+  // A text in a named font of `size` content units; with a box width it wraps inside it.
   Text* newText(Group& parent, std::string_view text, float x, float y, std::string_view font, float size,
                 float boxWidth = 0, float boxHeight = 0);
   // A sheet of frameCount frames of frameW x frameH file pixels. The file is taken as
@@ -41,7 +43,8 @@ class Display {
   // Each file w x h; frames shown one at a time.
   FrameList* newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h);
 
-  // Drops cached textures no object uses any more (called after a scene's exit).
+  // Drops cached textures no object uses any more (the engine calls it once a switch of
+  // scenes is complete and the scene left has been purged).
   void releaseUnused();
   size_t cachedTextureCount() const { return textures_.size(); }
 
@@ -54,6 +57,8 @@ class Display {
   const Screen& screen() const { return screen_; }
   const int64_t& now() const { return now_; }
   Vec2 measureText(const Text& text) const;
+  // How the renderer is asked for a text: its font at size x display scale, in pixels.
+  TextStyle styleOf(const Text& text) const;
   Renderer& renderer() { return renderer_; }
 
  private:

@@ -39,6 +39,8 @@ struct EngineConfig {
 
 class Engine {
  public:
+  // Without an audio object the engine makes one: the mixer when the backend wants a
+  // sound device, the silent one otherwise.
   Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std::unique_ptr<Audio> audio);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -67,7 +69,8 @@ class Engine {
   ListenerId addStepHook(std::function<void()> fn);
   void removeStepHook(ListenerId id);
 
-  // One frame: steps 1 to 7. `draw` false skips step 7 (fast simulation).
+  // One frame: steps 1 to 7. `draw` false skips step 7 (fast simulation). It never waits:
+  // the program's loop calls backend().waitForNextFrame() between ticks.
   void tick(bool draw = true);
   // Re-reads the output size (after a window resize) and recomputes the screen.
   void refreshScreen();
@@ -82,7 +85,11 @@ class Engine {
     std::function<void()> fn;
     bool dead;
   };
-  void runListeners(std::vector<FrameListener>& list);
+  // Held by pointer: a listener added while another runs must not move the running one.
+  using ListenerList = std::vector<std::unique_ptr<FrameListener>>;
+  void runListeners(ListenerList& list);
+  ListenerId addTo(ListenerList& list, std::function<void()> fn);
+  void removeFrom(ListenerList& list, ListenerId id);
   std::unique_ptr<Backend> backend_;
   AssetLocator assets_;
   Screen screen_;
@@ -96,8 +103,10 @@ class Engine {
   Random random_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<SceneManager> scenes_;
-  std::vector<FrameListener> frameListeners_, stepHooks_;
+  ListenerList frameListeners_, stepHooks_;
   ListenerId nextListener_ = 1;
+  int running_ = 0;  // inside runListeners: removals are swept afterwards
+  uint64_t switchesSeen_ = 0;
   bool quit_ = false;
   bool statusBarHidden_ = false;
 };

@@ -4,9 +4,7 @@
 // order. A touch goes to the objects under its point from the topmost down, then to the
 // screen-wide listeners; a listener that returns true claims it and ends the walk.
 // Invisible objects and objects at opacity 0 take no touches.
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +18,8 @@ using SystemHandler = std::function<void(SystemEvent)>;
 
 class Input {
  public:
+  Input();
+
   // Queueing side (backend, harness). Coordinates are content coordinates.
   void queueTouch(TouchPhase phase, int id, float x, float y);
   void queueKey(const KeyEvent& key);
@@ -39,6 +39,8 @@ class Input {
 
   // Engine side: step 1 of the tick. `root` is the stage.
   void dispatchQueued(Group& root);
+  // True once a QuitRequested event was dispatched (the window's close button).
+  bool quitRequested() const { return quitRequested_; }
 
  private:
   struct Queued {
@@ -50,12 +52,10 @@ class Input {
     SystemEvent system;
   };
   struct Active {  // a finger that is down
+    int id;
     float xStart, yStart;
     std::weak_ptr<DisplayObject> beganOn;  // the topmost tap-listening object it began on
   };
-  void dispatchTouch(Group& root, const Queued& q);
-  std::deque<Queued> queue_;
-  std::map<int, Active> active_;
   struct ScreenListener {
     ListenerId id;
     TouchHandler touch;
@@ -63,8 +63,22 @@ class Input {
     SystemHandler system;
     bool dead = false;
   };
-  std::vector<ScreenListener> listeners_;
+  void dispatchTouch(Group& root, const Queued& q);
+  void dispatchKey(const KeyEvent& key);
+  void dispatchSystem(SystemEvent event);
+  void sweep();
+  Active& activeFor(int id, float x, float y);
+  void forget(int id);
+  // Plain vectors that keep their capacity: touches during a run allocate nothing.
+  std::vector<Queued> queue_;
+  std::vector<Active> active_;
+  // Held by pointer so a listener added while another runs cannot move the running one.
+  std::vector<std::unique_ptr<ScreenListener>> listeners_;
+  std::vector<std::shared_ptr<DisplayObject>> hits_;  // scratch of the walk
+  ListenerId nextId_ = 1;
+  int dispatchDepth_ = 0;
   bool multitouch_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace brunt::engine

@@ -8,6 +8,7 @@
 // nothing.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,9 @@ class SceneManager {
   void registerScene(std::string name, std::unique_ptr<Scene> scene);
   bool has(std::string_view name) const;
 
-  // Returns false when ignored (unknown name, or a transition is running).
+  // Returns false when ignored (unknown name, the current scene, or a transition is
+  // running). Asked for from inside a scene handler while a switch is being made, the
+  // switch is made right after this one.
   bool gotoScene(std::string_view name, Transition transition = {}, SceneParams params = {});
   // The scene switched to last (current from the moment of the switch) and the one before.
   const std::string& currentName() const { return current_; }
@@ -60,6 +63,8 @@ class SceneManager {
   Group* currentView() const;
   Group* viewOf(std::string_view name) const;  // null when the scene has no view
   bool inTransition() const { return transition_.active; }
+  // How many switches have been completed (entered, and the scene left purged).
+  uint64_t completedSwitches() const { return completed_; }
 
   // Preload: with buildView the view is created hidden behind the current one; without,
   // only the module is marked loaded and its view is built on entry.
@@ -91,9 +96,16 @@ class SceneManager {
     std::shared_ptr<Group> view;
     bool loaded = false;
   };
-  void buildView(const std::string& name, Entry& entry, const SceneParams& params);
+  struct Request {
+    std::string name;
+    Transition transition;
+    SceneParams params;
+  };
+  Entry* entryOf(std::string_view name);
+  void buildView(Entry& entry, const SceneParams& params, bool hidden);
   void purge(const std::string& name);
   void finishTransition();
+  void runDeferred();
   Group& stage_;
   const int64_t& now_;
   std::map<std::string, Entry, std::less<>> scenes_;
@@ -104,6 +116,9 @@ class SceneManager {
   std::string pendingEnter_, pendingPurge_;
   std::shared_ptr<Texture> snapshot_;
   Renderer* renderer_ = nullptr;
+  bool switching_ = false;            // inside the handlers of a switch
+  std::optional<Request> deferred_;   // a switch asked for meanwhile
+  uint64_t completed_ = 0;
 };
 
 }  // namespace brunt::engine

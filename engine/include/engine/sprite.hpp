@@ -44,6 +44,7 @@ class Sprite : public DisplayObject {
 
   // Chooses a sequence and shows its first frame; does not start it.
   void setSequence(std::string_view name);
+  // Plays on from the frame shown (from frame 1 again once a counted sequence is over).
   void play();
   void pause();
   // Shows frame n (1-based, within the current sequence) and pauses.
@@ -69,7 +70,10 @@ class Sprite : public DisplayObject {
   size_t seq_ = 0;
   int frame_ = 1;
   bool playing_ = false;
-  int64_t playStartUs_ = 0;   // engine time that frame 1 of this pass began
+  bool finished_ = false;     // a counted sequence that ran all its passes
+  int pass_ = 0;              // passes completed before the one shown
+  int64_t playStartUs_ = 0;   // engine time that frame 1 of the first pass began
+  const Sequence& current() const { return sequences_[seq_]; }
 };
 
 // An object made from a list of image files of one size, showing one of them.

@@ -1,0 +1,159 @@
+// The display: factories of objects, the texture cache and the sprites' clock.
+#include "engine/display_context.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation.hpp"
+#include "engine/log.hpp"
+
+namespace brunt::engine {
+
+Display::Display(Renderer& renderer, const AssetLocator& assets, const Screen& screen, const int64_t& nowUs,
+                 Tweens& tweens)
+    : renderer_(renderer), assets_(assets), screen_(screen), now_(nowUs), tweens_(tweens) {
+  stage_ = std::make_shared<Group>(*this);
+  stage_->name = "stage";
+  keepAlive_.reserve(64);
+  sprites_.reserve(256);
+}
+
+Display::~Display() {
+  // The stage goes first, while the sprite list its sprites leave is still here.
+  stage_->removeAll();
+  stage_.reset();
+}
+
+Group* Display::newGroup(Group& parent) {
+  auto g = std::make_shared<Group>(*this);
+  Group* raw = g.get();
+  parent.adopt(std::move(g), parent.numChildren());
+  return raw;
+}
+
+Image* Display::newImage(Group& parent, std::string_view path, float w, float h) {
+  auto img = std::make_shared<Image>(*this, std::string(path), w, h, texture(path, true));
+  Image* raw = img.get();
+  parent.adopt(std::move(img), parent.numChildren());
+  return raw;
+}
+
+RectShape* Display::newRect(Group& parent, float x, float y, float w, float h) {
+  auto r = std::make_shared<RectShape>(*this, w, h);
+  r->x = x;
+  r->y = y;
+  RectShape* raw = r.get();
+  parent.adopt(std::move(r), parent.numChildren());
+  return raw;
+}
+
+Text* Display::newText(Group& parent, std::string_view text, float x, float y, std::string_view font, float size,
+                       float boxWidth, float boxHeight) {
+  auto t = std::make_shared<Text>(*this, std::string(text), std::string(font), size, boxWidth, boxHeight);
+  t->x = x;
+  t->y = y;
+  Text* raw = t.get();
+  parent.adopt(std::move(t), parent.numChildren());
+  return raw;
+}
+
+std::shared_ptr<ImageSheet> Display::newImageSheet(std::string_view path, int frameW, int frameH, int frameCount) {
+  auto sheet = std::make_shared<ImageSheet>();
+  sheet->path = std::string(path);
+  if (frameW <= 0 || frameH <= 0) {
+    log::error("sheet \"" + sheet->path + "\": frames need a width and a height");
+    frameW = std::max(1, frameW);
+    frameH = std::max(1, frameH);
+  }
+  sheet->frameWidth = frameW;
+  sheet->frameHeight = frameH;
+  sheet->texture = texture(path, false);
+  if (sheet->texture) {
+    sheet->columns = std::max(1, sheet->texture->width / frameW);
+    if (frameCount <= 0) frameCount = sheet->columns * std::max(1, sheet->texture->height / frameH);
+  } else {
+    // No picture: placeholder frames laid out in one row.
+    sheet->columns = std::max(1, frameCount);
+  }
+  sheet->frameCount = std::max(1, frameCount);
+  return sheet;
+}
+
+Sprite* Display::newSprite(Group& parent, FrameSet frames, std::vector<Sequence> sequences) {
+  auto s = std::make_shared<Sprite>(*this, std::move(frames), std::move(sequences));
+  Sprite* raw = s.get();
+  parent.adopt(std::move(s), parent.numChildren());
+  return raw;
+}
+
+FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h) {
+  std::vector<std::shared_ptr<Image>> frames;
+  frames.reserve(files.size());
+  for (const auto& f : files) frames.push_back(std::make_shared<Image>(*this, f, w, h, texture(f, false)));
+  auto list = std::make_shared<FrameList>(*this, std::move(frames), w, h);
+  FrameList* raw = list.get();
+  parent.adopt(std::move(list), parent.numChildren());
+  return raw;
+}
+
+std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
+  std::optional<std::filesystem::path> file;
+  if (allowX2 && screen_.useX2Images()) {
+    file = assets_.findPreferring(x2Name(path), path);
+  } else {
+    file = assets_.find(path);
+  }
+  if (!file) {
+    assets_.warnMissing("picture", path);
+    return nullptr;
+  }
+  const std::string key = file->string();
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    if (auto held = it->second.lock()) return held;
+  }
+  std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
+  if (!loaded) {
+    assets_.warnMissing("unreadable picture", path);
+    return nullptr;
+  }
+  textures_[key] = loaded;
+  keepAlive_.push_back(loaded);
+  return loaded;
+}
+
+void Display::releaseUnused() {
+  std::erase_if(keepAlive_, [](const std::shared_ptr<Texture>& t) { return t.use_count() == 1; });
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+}
+
+void Display::registerSprite(Sprite* sprite) { sprites_.push_back(sprite); }
+
+void Display::unregisterSprite(Sprite* sprite) { std::erase(sprites_, sprite); }
+
+void Display::updateSprites(int64_t nowUs) {
+  for (Sprite* s : sprites_) s->updateFrame(nowUs);
+}
+
+TextStyle Display::styleOf(const Text& text) const {
+  const float scale = screen_.displayScale > 0 ? screen_.displayScale : 1;
+  TextStyle style;
+  style.font = text.font();
+  style.pixelSize = text.fontSize() * scale;
+  style.wrapWidthPx = text.boxWidth() > 0 ? static_cast<int>(std::lround(text.boxWidth() * scale)) : 0;
+  style.color = text.color;
+  style.align = static_cast<int>(text.align);
+  return style;
+}
+
+Vec2 Display::measureText(const Text& text) const {
+  const float scale = screen_.displayScale > 0 ? screen_.displayScale : 1;
+  if (text.measuredRevision_ == text.revision_ && text.measuredScale_ == scale) return text.measured_;
+  const TextStyle style = styleOf(text);
+  const Vec2 px = renderer_.measureText(text.text(), style);
+  text.measured_ = {px.x / scale, px.y / scale};
+  text.measuredRevision_ = text.revision_;
+  text.measuredScale_ = scale;
+  return text.measured_;
+}
+
+}  // namespace brunt::engine

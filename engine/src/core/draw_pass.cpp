@@ -1,0 +1,173 @@
+// The draw pass: the stage, walked bottom to top with the full affine map of every
+// nested group, turned into quads in output pixels. A running scene transition decides
+// how the old screen (a still taken at the switch) and the new view are shown.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display_context.hpp"
+#include "engine/scene.hpp"
+
+namespace brunt::engine {
+
+namespace {
+
+constexpr Color kPlaceholderOuter{1, 0, 1, 1};  // magenta: nobody misses it
+constexpr Color kPlaceholderInner{0, 0, 0, 1};
+
+struct Painter {
+  Renderer& renderer;
+  const Display& display;
+  float scale;
+
+  void quad(const Texture* tex, float sx, float sy, float sw, float sh, const Affine& m, float x0, float y0, float x1,
+            float y1, Color tint) {
+    const Vec2 corners[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    renderer.drawQuad(tex, sx, sy, sw, sh, corners, tint);
+  }
+
+  static Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+  // A missing picture: a magenta frame around a black middle, the size asked for.
+  void placeholder(const Affine& m, float w, float h, float alpha) {
+    quad(nullptr, 0, 0, 0, 0, m, 0, 0, w, h, faded(kPlaceholderOuter, alpha));
+    quad(nullptr, 0, 0, 0, 0, m, w * 0.25f, h * 0.25f, w * 0.75f, h * 0.75f, faded(kPlaceholderInner, alpha));
+  }
+
+  void picture(const Texture* tex, const Affine& m, float w, float h, float alpha) {
+    if (tex == nullptr) {
+      placeholder(m, w, h, alpha);
+      return;
+    }
+    quad(tex, 0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height), m, 0, 0, w, h,
+         {1, 1, 1, alpha});
+  }
+
+  void rect(const RectShape& r, const Affine& m, float alpha) {
+    const float w = r.width(), h = r.height();
+    if (r.fill.a > 0) quad(nullptr, 0, 0, 0, 0, m, 0, 0, w, h, faded(r.fill, alpha));
+    if (r.strokeWidth > 0 && r.stroke.a > 0) {
+      // The stroke sits across the edge, half inside and half outside.
+      const float s = r.strokeWidth / 2;
+      const Color c = faded(r.stroke, alpha);
+      quad(nullptr, 0, 0, 0, 0, m, -s, -s, w + s, s, c);          // top
+      quad(nullptr, 0, 0, 0, 0, m, -s, h - s, w + s, h + s, c);   // bottom
+      quad(nullptr, 0, 0, 0, 0, m, -s, s, s, h - s, c);           // left
+      quad(nullptr, 0, 0, 0, 0, m, w - s, s, w + s, h - s, c);    // right
+    }
+  }
+
+  void text(const Text& t, const Affine& m, float alpha) {
+    // Rendered again only when the text, its look or the display scale changed.
+    if (t.cacheIsStale(scale)) {
+      const TextStyle style = display.styleOf(t);
+      t.cache = t.text().empty() ? nullptr : renderer.renderText(t.text(), style);
+      t.markCached(scale);
+      t.cacheKey = t.font() + "|" + std::to_string(style.pixelSize) + "|" + t.text();
+    }
+    if (!t.cache) return;
+    const float tw = static_cast<float>(t.cache->width) / scale, th = static_cast<float>(t.cache->height) / scale;
+    float x0 = 0;
+    const float room = t.width() - tw;
+    if (t.boxWidth() > 0 && room > 0) {
+      if (t.align == TextAlign::Center) x0 = room / 2;
+      if (t.align == TextAlign::Right) x0 = room;
+    }
+    quad(t.cache.get(), 0, 0, static_cast<float>(t.cache->width), static_cast<float>(t.cache->height), m, x0, 0,
+         x0 + tw, th, {1, 1, 1, alpha});
+  }
+
+  void sprite(const Sprite& s, const Affine& m, float alpha) {
+    int sx, sy, sw, sh;
+    const ImageSheet* sheet = s.currentSheet(sx, sy, sw, sh);
+    const float w = static_cast<float>(sw), h = static_cast<float>(sh);
+    if (sheet == nullptr || !sheet->texture) {
+      placeholder(m, w, h, alpha);
+      return;
+    }
+    quad(sheet->texture.get(), static_cast<float>(sx), static_cast<float>(sy), w, h, m, 0, 0, w, h, {1, 1, 1, alpha});
+  }
+
+  void object(const DisplayObject& o, const Affine& parent, float parentAlpha) {
+    if (!o.isVisible || o.alpha <= 0) return;
+    const float alpha = parentAlpha * std::min(1.0f, o.alpha);
+    if (alpha <= 0) return;
+    const Affine m = parent * o.localTransform();
+    switch (o.kind()) {
+      case ObjectKind::Group:
+        for (const auto& c : static_cast<const Group&>(o).children()) object(*c, m, alpha);
+        break;
+      case ObjectKind::Image: {
+        const auto& img = static_cast<const Image&>(o);
+        picture(img.texture(), m, img.width(), img.height(), alpha);
+        break;
+      }
+      case ObjectKind::Rect: rect(static_cast<const RectShape&>(o), m, alpha); break;
+      case ObjectKind::Text: text(static_cast<const Text&>(o), m, alpha); break;
+      case ObjectKind::Sprite: sprite(static_cast<const Sprite&>(o), m, alpha); break;
+      case ObjectKind::FrameList: {
+        const auto& list = static_cast<const FrameList&>(o);
+        const Image* img = list.currentImage();
+        picture(img != nullptr ? img->texture() : nullptr, m, list.width(), list.height(), alpha);
+        break;
+      }
+    }
+  }
+
+  void still(const Texture& snap, float alpha) {
+    const float w = static_cast<float>(display.screen().pixelWidth), h = static_cast<float>(display.screen().pixelHeight);
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    renderer.drawQuad(&snap, 0, 0, static_cast<float>(snap.width), static_cast<float>(snap.height), corners,
+                      {1, 1, 1, alpha});
+  }
+};
+
+}  // namespace
+
+void Display::draw(const SceneManager* scenes) {
+  const Screen& s = screen_;
+  renderer_.beginFrame({0, 0, 0, 1});
+  Painter painter{renderer_, *this, s.displayScale};
+  // Content to output pixels: (p - origin) * displayScale.
+  const Affine toPixels{s.displayScale, 0, 0, s.displayScale, -s.originX * s.displayScale, -s.originY * s.displayScale};
+  const Group& stage = *stage_;
+
+  const SceneManager::TransitionState* t = scenes != nullptr ? &scenes->transitionState() : nullptr;
+  if (t == nullptr || !t->active || !stage.isVisible || stage.alpha <= 0) {
+    painter.object(stage, toPixels, 1);
+    renderer_.endFrame();
+    return;
+  }
+
+  const Group* from = scenes->viewOf(t->from);
+  const Group* to = scenes->viewOf(t->to);
+  const std::shared_ptr<Texture> snap = scenes->snapshot();
+  const float p = std::clamp(t->progress, 0.0f, 1.0f);
+  const bool fade = t->effect == Effect::Fade;
+  // Fade: the old screen goes to black in the first half, the new one comes up in the second.
+  const float oldAlpha = fade ? std::max(0.0f, 1 - 2 * p) : 1;
+  const float newAlpha = fade ? std::max(0.0f, 2 * p - 1) : 1;
+  // Slides: the new view comes in over the old screen from below (up) or above (down).
+  const float outputHeight = static_cast<float>(s.pixelHeight) / s.displayScale;
+  float dy = 0;
+  if (t->effect == Effect::SlideUp) dy = (1 - p) * outputHeight;
+  if (t->effect == Effect::SlideDown) dy = -(1 - p) * outputHeight;
+
+  if (snap && oldAlpha > 0) painter.still(*snap, oldAlpha);
+  const Affine stageM = toPixels * stage.localTransform();
+  const float stageAlpha = std::min(1.0f, stage.alpha);
+  for (const auto& c : stage.children()) {
+    if (c.get() == from && from != to) {
+      // Without a still, the old view itself stands in for it.
+      if (!snap && oldAlpha > 0) painter.object(*c, stageM, stageAlpha * oldAlpha);
+      continue;
+    }
+    if (c.get() == to) {
+      if (newAlpha > 0) painter.object(*c, stageM * Affine{1, 0, 0, 1, 0, dy}, stageAlpha * newAlpha);
+      continue;
+    }
+    painter.object(*c, stageM, stageAlpha);
+  }
+  renderer_.endFrame();
+}
+
+}  // namespace brunt::engine
