@@ -86,8 +86,10 @@ Buffer renderPiece(const Piece& piece) {
   for (float& s : out) s = static_cast<float>(s - mean);
   trimTail(out, 0.001);
   fadeEnds(out, 0.001, 0.006);
-  const double peak = peakOf(out);
-  if (peak > 0) scale(out, 0.89 / peak);  // about -1 dB
+  // Up to -1 dBFS at the peak, but no louder on average than -12 dBFS, so a square
+  // wave or a long roar does not drown the music.
+  const double peak = peakOf(out), rms = rmsOf(out);
+  if (peak > 0) scale(out, std::min(0.89 / peak, 0.25 / rms));
   return out;
 }
 

@@ -15,6 +15,7 @@ Buffer kick(double punch, double lowHz, double decay) {
     const double body = sine(phase.step(hz)) * std::exp(-t / decay);
     out[i] = static_cast<float>(softClip(1.6 * body) * std::min(1.0, t / 0.0008));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -32,6 +33,7 @@ Buffer snare(Prng& rng, double toneHz, double snap, double decay) {
     const double noise = (0.7 * w.band + 0.5 * w.high) * snap * std::exp(-t / decay);
     out[i] = static_cast<float>((shell + noise) * std::min(1.0, t / 0.0006));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -51,6 +53,7 @@ Buffer hat(Prng& rng, double decay) {
     const double bright = low.high(band.band(raw) + 0.3 * raw);
     out[i] = static_cast<float>(bright * std::exp(-t / decay) * std::min(1.0, t / 0.0005));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -66,6 +69,7 @@ Buffer clap(Prng& rng) {
     if (t >= 0.03) env += 0.8 * std::exp(-(t - 0.03) / 0.09);
     out[i] = static_cast<float>(band.band(rng.bipolar()) * env * 1.6);
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -97,6 +101,7 @@ Buffer tom(double hz, double decay) {
     const double f = hz * (1.0 + 0.5 * std::exp(-t / 0.03));
     out[i] = static_cast<float>(softClip(1.3 * sine(phase.step(f)) * std::exp(-t / decay)));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -108,6 +113,7 @@ Buffer shaker(Prng& rng) {
     const double t = static_cast<double>(i) / kRate;
     out[i] = static_cast<float>(high.high(rng.bipolar()) * percussive(t, 0.012, 0.025) * 0.7);
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -119,6 +125,7 @@ Buffer rimClick() {
     const double v = 0.6 * sine(a.step(1700.0)) + 0.4 * sine(b.step(830.0));
     out[i] = static_cast<float>(v * std::exp(-t / 0.008));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 

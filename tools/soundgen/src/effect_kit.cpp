@@ -24,7 +24,8 @@ void addMode(Buffer& into, double startSeconds, double hz, double decay, double 
   for (std::size_t i = 0; i < length; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double f = hz * (1.0 + drop * std::exp(-t / 0.02));
-    into[start + i] += static_cast<float>(gain * sine(p.step(f)) * std::exp(-t / decay) * std::min(1.0, t / 0.0005));
+    const double tail = std::min(1.0, static_cast<double>(length - i) / 200.0);  // no step where it ends
+    into[start + i] += static_cast<float>(gain * sine(p.step(f)) * std::exp(-t / decay) * std::min(1.0, t / 0.0005) * tail);
   }
 }
 
@@ -38,6 +39,7 @@ Buffer noiseSweep(Prng& rng, double seconds, double fromHz, double toHz, double 
     band.set(fromHz * std::pow(ratio, u), q);
     out[i] = static_cast<float>(band.band(rng.bipolar()) * envelope(static_cast<double>(i) / kRate, u));
   }
+  fadeEnds(out, 0.0, 0.008);
   return out;
 }
 
@@ -52,7 +54,8 @@ void addBurst(Buffer& into, Prng& rng, double startSeconds, double seconds, doub
   for (std::size_t i = 0; i < length; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double v = high.high(low.low(rng.bipolar()));
-    into[start + i] += static_cast<float>(gain * v * std::exp(-t / (seconds * 0.3)));
+    const double tail = std::min(1.0, static_cast<double>(length - i) / 100.0);
+    into[start + i] += static_cast<float>(gain * v * std::exp(-t / (seconds * 0.3)) * tail);
   }
 }
 

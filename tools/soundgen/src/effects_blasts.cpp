@@ -18,6 +18,7 @@ Buffer blast(Prng& rng, double seconds, double tau, double brightHz) {
     const double rumble = low.low(0.6 * pink.next(rng) + 0.4 * rng.bipolar());
     out[i] = static_cast<float>(rumble * 3.0 * percussive(t, 0.003, tau));
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 

@@ -17,6 +17,7 @@ Buffer jump1(Prng& rng) {
     const double tone = 0.7 * triangle(p.step(hz)) + 0.3 * sine(2.0 * p.value());
     out[i] = static_cast<float>(tone * percussive(t, 0.004, 0.09) * 0.8);
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   Buffer puff = noiseSweep(rng, 0.16, 700.0, 2600.0, 1.0, [](double t, double) { return 0.6 * percussive(t, 0.01, 0.04); });
   mixInto(out, puff, 0);
   return withRoom(out, 0.2, 0.1, 0.1);

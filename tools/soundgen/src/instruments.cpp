@@ -72,6 +72,7 @@ Buffer uprightBass(double hz, double seconds, double velocity) {
     const double env = percussive(t, 0.006, 0.45) * (t > seconds ? std::exp(-(t - seconds) / 0.03) : 1.0);
     out[i] = static_cast<float>(softClip(1.2 * v) * env * velocity);
   }
+  fadeEnds(out, 0.0, 0.008);  // no step where it ends
   return out;
 }
 
@@ -94,13 +95,18 @@ Buffer electricPiano(double hz, double seconds, double velocity) {
 }
 
 Buffer bell(double hz, double velocity) {
+  // A struck metal bar: the modes of a glockenspiel bar, the high ones dying first.
+  static constexpr double kModes[4][3] = {{1.0, 1.0, 0.8}, {2.76, 0.35, 0.25}, {5.40, 0.15, 0.08}, {8.93, 0.06, 0.03}};
   Buffer out(samplesFor(1.8));
-  Phase carrier, mod;
+  Phase phases[4];
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = timeOf(i);
-    const double m = sine(mod.step(hz * 3.5)) * 2.4 * std::exp(-t / 0.5);
-    const double v = std::sin(kTwoPi * carrier.step(hz) + m);
-    out[i] = static_cast<float>(v * percussive(t, 0.001, 0.6) * velocity);
+    double v = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      const double f = hz * kModes[k][0];
+      if (f < 0.45 * kRate) v += kModes[k][1] * sine(phases[k].step(f)) * std::exp(-t / kModes[k][2]);
+    }
+    out[i] = static_cast<float>(v * std::min(1.0, t / 0.0008) * velocity * 0.8);
   }
   fadeEnds(out, 0.0, 0.05);
   return out;
@@ -194,7 +200,7 @@ Buffer harmonica(double hz, double seconds, double velocity) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = timeOf(i);
     // A little bend up into the note, as a player draws it.
-    const double bend = cents(-70.0 * std::exp(-t / 0.05));
+    const double bend = cents(-70.0 * std::exp(-t / 0.03));
     const double f = hz * bend * vibrato(t, 0.2, 5.5, 14.0);
     const double raw = squareBlep(p.step(f), f / kRate, 0.38);
     const double v = body.low(raw) * 0.7 + formant.band(raw) * 0.5;

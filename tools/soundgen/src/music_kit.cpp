@@ -1,5 +1,7 @@
 #include "music_kit.hpp"
 
+#include <string>
+
 #include "instruments.hpp"
 
 namespace brunt::soundgen {
@@ -53,6 +55,26 @@ void strum(Loop& loop, double beat, const std::vector<int>& notes, double second
     const double at = beat + static_cast<double>(k) * spread / loop.beatSeconds();
     loop.add(at, note, gain * (1.0 - 0.08 * static_cast<double>(k)), send);
   }
+}
+
+Chart rootsOf(const Chart& chart) {
+  // Names live as long as the program: the twelve roots with their accidentals.
+  static const std::vector<std::string> kPowerNames = [] {
+    std::vector<std::string> names;
+    for (const char* root : {"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"}) {
+      names.push_back(std::string(root) + "5");
+    }
+    return names;
+  }();
+  Chart roots;
+  for (std::string_view name : chart) {
+    const std::size_t rootLength = name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1;
+    const std::string wanted = std::string(name.substr(0, rootLength)) + "5";
+    for (const std::string& n : kPowerNames) {
+      if (n == wanted) roots.push_back(n);
+    }
+  }
+  return roots;
 }
 
 std::vector<NoteEvent> bars(const std::vector<std::string_view>& perBar, int beatsPerBar, int fromBar) {

@@ -31,6 +31,10 @@ void chordHits(Loop& loop, const Chart& chart, int octave, const std::vector<dou
 void strum(Loop& loop, double beat, const std::vector<int>& notes, double seconds, Prng& rng, double gain,
            double brightness, double ring, double send, bool down = true);
 
+// The same chart as power chords (root, fifth, octave), for bass lines: tone 0 is
+// the root, 1 the fifth, 2 the octave, -2 the fifth below.
+Chart rootsOf(const Chart& chart);
+
 // Writes bar-long phrases one after the other from `fromBar`.
 std::vector<NoteEvent> bars(const std::vector<std::string_view>& perBar, int beatsPerBar, int fromBar);
 

@@ -26,9 +26,9 @@ Buffer menu(Prng& rng) {
 
   // A funky bass on the roots, octaves and fifths.
   const Voice bass = [](double hz, double s, double v) { return bassPluck(hz, s, v); };
-  overChords(loop, chart, 2,
-             {{0.0, 0, 0.4, 1.0}, {0.75, 0, 0.2, 0.6}, {1.5, 4, 0.3, 0.8}, {2.0, 0, 0.4, 0.9}, {2.75, 2, 0.2, 0.6},
-              {3.0, 4, 0.3, 0.8}, {3.5, 2, 0.4, 0.7}},
+  overChords(loop, rootsOf(chart), 2,
+             {{0.0, 0, 0.4, 1.0}, {0.75, 0, 0.2, 0.6}, {1.5, 2, 0.3, 0.8}, {2.0, 0, 0.4, 0.9}, {2.75, 1, 0.2, 0.6},
+              {3.0, 2, 0.3, 0.8}, {3.5, 1, 0.4, 0.7}},
              bass, 0.55);
 
   // Electric piano stabs on the off-beats.

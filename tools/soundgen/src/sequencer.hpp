@@ -28,7 +28,7 @@ class Loop {
 
   // The finished track: the room added (run round the ring twice so its echoes wrap
   // too), no offset, gently limited and brought to `peak`.
-  Buffer finish(double roomSize, double peak = 0.85);
+  Buffer finish(double roomSize, double peak = 0.72);
 
  private:
   double bpm_;
