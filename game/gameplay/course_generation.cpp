@@ -19,30 +19,13 @@ void show(engine::DisplayObject* object) {
   if (object) object->alpha = 1;
 }
 
-// The pending event of a city roll, by the roll `check`.
 void roll(RunContext& ctx) {
   RunState& s = ctx.state;
-  const bool coinReady = ctx.pools.bigCoin.Compteur == 0;
   s.check = ctx.engine.random().random(1, 100);
-  const int c = s.check;
-  if (c >= 61 && c <= 71) {
-    s.eventCode = 12;
-    s.eventTimer = 300;  // a nerd may wait up to 300 blocks for a free slot
-  } else if (c >= 79 && c <= 82) {
-    s.eventCode = 13;
-    s.eventTimer = 1;
-  } else if (c == 85) {
-    s.eventCode = 14;
-    s.eventTimer = 1;
-  } else if (c == 88 || c == 89) {
-    s.eventCode = 15;
-    s.eventTimer = 1;
-  } else if (c == 92 && coinReady) {
-    s.eventCode = 16;
-    s.eventTimer = 1;
-  } else if (c == 95 && coinReady && ctx.course.hasRocket) {
-    s.eventCode = 18;
-    s.eventTimer = 1;
+  const bool coinReady = ctx.pools.bigCoin.Compteur == 0;
+  if (const auto e = eventForRoll(s.check, coinReady, ctx.course.hasRocket)) {
+    s.eventCode = e->code;
+    s.eventTimer = e->timer;
   }
 }
 
@@ -140,6 +123,16 @@ void spawnRocket(RunContext& ctx) {
 }
 
 }  // namespace
+
+std::optional<RolledEvent> eventForRoll(int check, bool coinReady, bool hasRocket) {
+  if (check >= 61 && check <= 71) return RolledEvent{12, 300};  // a nerd may wait 300 blocks for a slot
+  if (check >= 79 && check <= 82) return RolledEvent{13, 1};
+  if (check == 85) return RolledEvent{14, 1};
+  if (check == 88 || check == 89) return RolledEvent{15, 1};
+  if (check == 92 && coinReady) return RolledEvent{16, 1};
+  if (check == 95 && coinReady && hasRocket) return RolledEvent{18, 1};
+  return std::nullopt;
+}
 
 void spawnEvent(RunContext& ctx, double place) {
   switch (ctx.state.eventCode) {

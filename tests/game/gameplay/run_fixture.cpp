@@ -1,0 +1,74 @@
+#include "game/gameplay/run_fixture.hpp"
+
+#include <stdexcept>
+
+#include "game/run/run_scene.hpp"
+#include "game/run/run_scenes.hpp"
+
+namespace brunt::test {
+
+void RunFixture::startRun(std::string course, uint64_t seed) {
+  boot(course, seed);
+  for (int i = 0; i < 120; ++i) {
+    auto* run = dynamic_cast<game::RunScene*>(engine().scenes().current());
+    if (run && run->context() && run->context()->state.isPlaying && !engine().scenes().inTransition() &&
+        scene() == course)
+      return;
+    frames(1);
+  }
+  FAIL() << "the course " << course << " was never entered (current scene: " << scene() << ")";
+}
+
+game::RunContext& RunFixture::ctx() {
+  auto* run = dynamic_cast<game::RunScene*>(engine().scenes().current());
+  if (!run || !run->context()) throw std::logic_error("RunFixture: no run scene is current");
+  return *run->context();
+}
+
+void RunFixture::quietRoad() {
+  game::Pools& p = pools();
+  for (auto& s : p.spikes) {
+    s.isAlive = false;
+    s.isHit = false;
+    s.x = game::kParkX;
+  }
+  p.car.isAlive = p.car.threw = false;
+  p.car.x = game::kParkX;
+  p.pit.isAlive = p.pit.isSkipped = false;
+  p.pit.x = game::kParkX;
+  p.sign.isAlive = false;
+  p.sign.x = p.sign.postX = game::kParkX;
+  p.bigCoin.isAlive = false;
+  p.bigCoin.x = 1000;
+  p.rocket.isAlive = false;
+  p.rocket.x = 1000;
+  state().eventCode = 1;
+  state().eventTimer = 1'000'000;
+}
+
+void RunFixture::longLife() {
+  state().maxLife = 100'000;
+  hero().life = 100'000;
+}
+
+int RunFixture::untilNextBlock(int limit) {
+  const double before = state().distance;
+  return until([&] { return state().distance != before; }, limit);
+}
+
+std::string RunFixture::sequence() {
+  return hero().sprite ? hero().sprite->sequence() : std::string();
+}
+
+bool RunFixture::shown(std::string_view name) const {
+  const engine::DisplayObject* object = find(name);
+  return object && object->alpha > 0 && object->isVisible;
+}
+
+bool RunFixture::played(std::string_view file) const {
+  for (const auto& s : sounds())
+    if (s == file) return true;
+  return false;
+}
+
+}  // namespace brunt::test

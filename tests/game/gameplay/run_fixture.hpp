@@ -1,0 +1,47 @@
+#pragma once
+// A run scene booted headless, with its live RunContext at hand, so a test can put an
+// obstacle exactly where it needs it instead of hunting for a seed.
+#include <string>
+#include <string_view>
+
+#include "game/gameplay/gameplay.hpp"
+#include "game/run/run_context.hpp"
+#include "game/support/game_fixture.hpp"
+
+namespace brunt::test {
+
+class RunFixture : public GameFixture {
+ protected:
+  // Boots straight into a course and runs until it is entered and playing.
+  void startRun(std::string course = "route66", uint64_t seed = 7);
+  game::RunContext& ctx();
+
+  // No random event comes onto the road: every object parked and a pending event that
+  // spawns nothing (code 1) holding the rolls back. Blocks keep counting meters.
+  void quietRoad();
+  // Lets the hero live through a long test: life far from its cap and its drain.
+  void longLife();
+  // Runs frames until a road block is put back (distance grows); returns the frames run.
+  int untilNextBlock(int limit = 200);
+
+  game::Hero& hero() { return ctx().hero; }
+  game::RunState& state() { return ctx().state; }
+  game::Pools& pools() { return ctx().pools; }
+  std::string sequence();
+  // Whether the named object is shown (opacity above 0), and whether an effect was asked
+  // for in the last frame.
+  bool shown(std::string_view name) const;
+  bool played(std::string_view file) const;
+
+  // Frame by frame until the condition holds; returns the frames run, or -1 after `limit`.
+  template <class Condition>
+  int until(Condition done, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      frames(1);
+      if (done()) return i;
+    }
+    return -1;
+  }
+};
+
+}  // namespace brunt::test
