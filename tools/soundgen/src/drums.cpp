@@ -30,7 +30,7 @@ Buffer snare(Prng& rng, double toneHz, double snap, double decay) {
     const double shell = 0.55 * sine(a.step(toneHz * drop)) * std::exp(-t / 0.045) +
                          0.25 * sine(b.step(toneHz * 1.72 * drop)) * std::exp(-t / 0.03);
     const auto w = wires.process(rng.bipolar());
-    const double noise = (0.7 * w.band + 0.5 * w.high) * snap * std::exp(-t / decay);
+    const double noise = (0.8 * w.band + 0.3 * w.high) * snap * std::exp(-t / decay);
     out[i] = static_cast<float>((shell + noise) * std::min(1.0, t / 0.0006));
   }
   fadeEnds(out, 0.0, 0.008);  // no step where it ends

@@ -247,7 +247,7 @@ Buffer powerChord(double rootHz, double seconds, bool palmMuted, double velocity
   Phase phases[6];
   Svf pre, cab, lowCut;
   pre.set(3500.0, 0.7);
-  cab.set(palmMuted ? 1500.0 : 2900.0, 0.9);
+  cab.set(palmMuted ? 2100.0 : 3600.0, 0.9);
   lowCut.set(95.0, 0.7);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = timeOf(i);

@@ -12,7 +12,7 @@ Buffer carnival(Prng& rng) {
   const Chart chart{"C",  "C",  "G7", "G7", "G7", "G7", "C", "C", "F",  "F",  "C", "C",
                     "G7", "G7", "C",  "C",  "C",  "C",  "G7", "G7", "Dm", "G7", "C", "G7"};
 
-  const Buffer bd = kick(0.7, 60.0, 0.18);
+  const Buffer bd = kick(0.7, 60.0, 0.12);
   const Buffer cym = hat(rng, 0.08);
   const Buffer sd = snare(rng, 220.0, 0.8, 0.08);
   drumLine(loop, "x..", 1.0, bd, 0.6, 0, 24);

@@ -12,10 +12,10 @@ Buffer country(Prng& rng) {
   const Chart chart{"G", "G", "C", "G", "D", "C", "G", "D", "G", "C", "D", "G"};
 
   // The train beat: soft sixteenths on the snare, accents on two and four.
-  const Buffer bd = kick(0.8, 55.0, 0.2);
+  const Buffer bd = kick(0.8, 55.0, 0.12);
   const Buffer brush = snare(rng, 210.0, 0.7, 0.07);
   const Buffer shake = shaker(rng);
-  drumLine(loop, "x.......x.......", 0.25, bd, 0.75, 0, 12);
+  drumLine(loop, "x.......x.......", 0.25, bd, 0.6, 0, 12);
   drumLine(loop, "o.o.x.o.o.o.x.oo", 0.25, brush, 0.3, 0, 12, 0.0, 0.2);
   drumLine(loop, "xoxoxoxoxoxoxoxo", 0.25, shake, 0.18, 0, 12);
 

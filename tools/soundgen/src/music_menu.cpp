@@ -11,12 +11,12 @@ Buffer menu(Prng& rng) {
   const Chart chart{"Fmaj7", "G", "Em7", "Am7", "Dm7", "G7", "Cmaj7", "Am7", "Fmaj7", "G", "Em7", "Am7"};
 
   // Drums: a pop groove, hats in swung sixteenths.
-  const Buffer bd = kick(1.0, 52.0, 0.25);
-  const Buffer sd = snare(rng, 200.0, 1.0, 0.12);
+  const Buffer bd = kick(1.0, 52.0, 0.15);
+  const Buffer sd = snare(rng, 200.0, 1.0, 0.08);
   const Buffer cl = clap(rng);
   const Buffer hh = hat(rng, 0.03);
   const Buffer oh = hat(rng, 0.16);
-  drumLine(loop, "x.....x...x.....", 0.25, bd, 0.9, 0, 12);
+  drumLine(loop, "x.....x...x.....", 0.25, bd, 0.7, 0, 12);
   drumLine(loop, "....x.......x...", 0.25, sd, 0.55, 0, 12, 0.0, 0.25);
   drumLine(loop, "....x.......x...", 0.25, cl, 0.35, 4, 12, 0.0, 0.3);
   drumLine(loop, "xoxoxoxoxoxoxo..", 0.25, hh, 0.22, 0, 12, 0.12);

@@ -11,12 +11,12 @@ Buffer theUse(Prng& rng) {
   Loop loop(96.0, 4, 8);
   const Chart chart{"Bb", "F", "Gm", "Eb", "Bb", "F", "Eb", "F"};
 
-  const Buffer bd = kick(1.0, 50.0, 0.3);
-  const Buffer sd = snare(rng, 180.0, 1.1, 0.18);
+  const Buffer bd = kick(1.0, 50.0, 0.16);
+  const Buffer sd = snare(rng, 180.0, 1.1, 0.11);
   const Buffer hh = hat(rng, 0.05);
-  drumLine(loop, "x.......x.x.....", 0.25, bd, 0.8, 0, 8);
+  drumLine(loop, "x.......x.x.....", 0.25, bd, 0.65, 0, 8);
   drumLine(loop, "....x.......x...", 0.25, sd, 0.55, 0, 8, 0.0, 0.5);
-  drumLine(loop, "x.x.x.x.x.x.x.x.", 0.25, hh, 0.16, 0, 8);
+  drumLine(loop, "x.x.x.x.x.x.x.x.", 0.25, hh, 0.11, 0, 8);
   loop.add(0.0, crash(rng, 2.4), 0.28, 0.4);
   loop.add(16.0, crash(rng, 2.4), 0.22, 0.4);
 

@@ -10,7 +10,7 @@ Buffer tutorial(Prng& rng) {
   Loop loop(96.0, 4, 8);
   const Chart chart{"F", "Dm", "Bb", "C", "F", "Am", "Bb", "C"};
 
-  const Buffer bd = kick(0.6, 55.0, 0.2);
+  const Buffer bd = kick(0.6, 55.0, 0.12);
   const Buffer rim = rimClick();
   const Buffer shake = shaker(rng);
   drumLine(loop, "x.......x.......", 0.25, bd, 0.6, 0, 8);
