@@ -47,6 +47,7 @@ void addHeroAssets(std::vector<Asset>& out);
 void addNerdAssets(std::vector<Asset>& out);
 void addCarAssets(std::vector<Asset>& out);
 void addObstacleAssets(std::vector<Asset>& out);
+void addWallAssets(std::vector<Asset>& out);
 void addRoad66Assets(std::vector<Asset>& out);
 void addMontrealAssets(std::vector<Asset>& out);
 void addParisAssets(std::vector<Asset>& out);

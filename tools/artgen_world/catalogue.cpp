@@ -44,6 +44,7 @@ std::vector<Asset> worldCatalogue() {
   addNerdAssets(all);
   addCarAssets(all);
   addObstacleAssets(all);
+  addWallAssets(all);
   addRoad66Assets(all);
   addMontrealAssets(all);
   addParisAssets(all);

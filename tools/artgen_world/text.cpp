@@ -157,6 +157,14 @@ Pt measureText(cairo_t* cr, std::string_view text, const TextStyle& st) {
 
 void drawTextCentred(cairo_t* cr, std::string_view text, Pt centre, const TextStyle& st) {
   Saved keep(cr);
+  // Letters always read the right way, also on a picture painted mirrored.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx * m.yy - m.xy * m.yx < 0) {
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_scale(cr, -1, 1);
+    cairo_translate(cr, -centre.x, -centre.y);
+  }
   selectFont(cr, st);
   double w = 0;
   auto glyphs = layout(cr, text, st, w);
