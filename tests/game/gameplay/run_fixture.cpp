@@ -7,7 +7,8 @@
 
 namespace brunt::test {
 
-void RunFixture::startRun(std::string course, uint64_t seed) {
+void RunFixture::startRun(std::string course, uint64_t seed, std::string gameData) {
+  if (!gameData.empty()) writeData(gameData);
   boot(course, seed);
   for (int i = 0; i < 120; ++i) {
     auto* run = dynamic_cast<game::RunScene*>(engine().scenes().current());

@@ -13,7 +13,8 @@ namespace brunt::test {
 class RunFixture : public GameFixture {
  protected:
   // Boots straight into a course and runs until it is entered and playing.
-  void startRun(std::string course = "route66", uint64_t seed = 7);
+  // With `gameData`, that JSON text is the saved game the course reads at setup.
+  void startRun(std::string course = "route66", uint64_t seed = 7, std::string gameData = "");
   game::RunContext& ctx();
 
   // No random event comes onto the road: every object parked and a pending event that
