@@ -23,6 +23,10 @@ struct SheetChoice {
   float spriteScale = 1;
 };
 SheetChoice loadSheet(engine::Engine& engine, std::string_view path, int frameW, int frameH, int frameCount);
+// The same rule for a sheet whose "-x2" frames are not exactly twice the normal ones
+// (the logo's 402 x 78 for 202 x 39, the title's prompt 367 x 40 for 182 x 20).
+SheetChoice loadSheet(engine::Engine& engine, std::string_view path, int frameW, int frameH, int frameCount,
+                      int x2FrameW, int x2FrameH);
 // The same choice for frame-list files: the "-x2" name when the rule holds.
 std::string frameFile(engine::Engine& engine, std::string_view path);
 
@@ -31,5 +35,14 @@ std::string frameFile(engine::Engine& engine, std::string_view path);
 // mini-game.
 void playMenuMusic(Shared& shared);
 void stopMenuMusic(Shared& shared);
+
+// Whether a scene of that name is registered. When it is not, says so in the log: the
+// screens check before they stop their music, so a scene that is not there yet leaves the
+// player where they are, music and all.
+bool sceneReady(Shared& shared, std::string_view name);
+
+// A stored amount as the screens print it: whole numbers without a decimal point
+// ("1200"), others in their shortest exact form ("12.5").
+std::string formatNumber(double value);
 
 }  // namespace brunt::game

@@ -342,4 +342,14 @@ TEST_F(StoreTest, KeepAsideCopiesTheFileUnderAFreshName) {
   EXPECT_EQ(readFile(file()), text) << "the file itself stays";
 }
 
+TEST_F(StoreTest, KeepAsideAfterARecoveryCopiesTheBackupTheValuesCameFrom) {
+  writeFile(file(), "garbage");
+  writeFile(dir / "gameData.json.bak", R"({"volume": [1, 2]})");
+  Store store(dir);
+  Box& box = store.open("gameData");
+  auto kept = box.keepAside("wrong-kind");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(readFile(*kept), R"({"volume": [1, 2]})");
+}
+
 }  // namespace

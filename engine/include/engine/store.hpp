@@ -56,8 +56,9 @@ class Box {
   // Writes the whole box; false (and a log line) when the disk refused.
   bool save();
   int saveCount() const { return saveCount_; }
-  // Copies the file as it is on disk now to a new name beside it ("<file>.<why>-<n>");
-  // returns that name, or nothing when there is no file.
+  // Copies the file as it is on disk now (or, after a recovery and before any save, the
+  // backup the box was loaded from) to a new name beside it ("<file>.<why>-<n>"); returns
+  // that name, or nothing when there is no such file.
   std::optional<std::filesystem::path> keepAside(std::string_view why) const;
   // What opening found: "new", "loaded", "recovered from backup", "unreadable, started empty".
   const std::string& openReport() const { return openReport_; }

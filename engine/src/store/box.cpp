@@ -18,6 +18,8 @@ struct Box::Impl {
   std::map<std::string, json, std::less<>> values;
   // Set when an unreadable file could not be moved aside: saving would destroy it.
   bool mustNotOverwrite = false;
+  // The values came from the backup (the file itself was unreadable or missing).
+  bool fromBackup = false;
 };
 
 namespace {
@@ -158,14 +160,18 @@ bool Box::save() {
 
 std::optional<fs::path> Box::keepAside(std::string_view why) const {
   std::error_code ec;
-  if (!fs::exists(file_, ec)) return std::nullopt;
+  fs::path source = file_;
+  if (!fs::exists(source, ec)) {
+    if (!impl_->fromBackup) return std::nullopt;
+    source = boxfile::backupOf(file_);
+  }
   const fs::path kept = boxfile::freshSibling(file_, why);
-  fs::copy_file(file_, kept, fs::copy_options::none, ec);
+  fs::copy_file(source, kept, fs::copy_options::none, ec);
   if (ec) {
-    log::error("box " + name_ + ": cannot keep " + file_.string() + " aside: " + ec.message());
+    log::error("box " + name_ + ": cannot keep " + source.string() + " aside: " + ec.message());
     return std::nullopt;
   }
-  log::warn("box " + name_ + ": kept a copy of " + file_.string() + " as " + kept.string());
+  log::warn("box " + name_ + ": kept a copy of " + source.string() + " as " + kept.string());
   return kept;
 }
 
@@ -189,6 +195,7 @@ bool moveAside(const std::string& box, const fs::path& file) {
 void Box::load() {
   impl_->values.clear();
   impl_->mustNotOverwrite = false;
+  impl_->fromBackup = false;
   std::error_code ec;
   const bool hasFile = fs::exists(file_, ec);
   if (hasFile) {
@@ -204,6 +211,7 @@ void Box::load() {
   if (fs::exists(backup, ec)) {
     if (auto values = parseBox(backup)) {
       impl_->values = std::move(*values);
+      impl_->fromBackup = true;
       openReport_ = "recovered from backup";
       log::warn("box " + name_ + ": recovered " + std::to_string(impl_->values.size()) + " keys from the backup " +
                 backup.string());

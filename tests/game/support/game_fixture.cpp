@@ -48,6 +48,11 @@ void GameFixture::writeData(const std::string& json) {
 }
 
 void GameFixture::boot(std::string startScene, uint64_t seed) {
+  // Booting again (a table of launches in one test) ends the game before first.
+  shared_ = nullptr;
+  pendingRelease_.reset();
+  engine_.reset();
+  soundAssets_.reset();
   engine::EngineConfig config;
   config.dataDir = dataDir_;
   config.assetRoot = BRUNT_TEST_ASSET_DIR;

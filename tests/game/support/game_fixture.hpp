@@ -42,6 +42,7 @@ class GameFixture : public ::testing::Test {
   void writeData(const std::string& json);
 
   // Builds the engine and runs the game's boot. An empty start scene boots to the logo.
+  // Booting again ends the running game first (its box stays on the disk).
   void boot(std::string startScene = "", uint64_t seed = 7);
 
   engine::Engine& engine();

@@ -1,0 +1,67 @@
+// The loading relay: shows a still picture, preloads the scene named by its parameter
+// `city` (any scene name: the world map sends "story" too) and fades to it 200 ms later.
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "game/boot/boot_scenes.hpp"
+#include "game/boot/relay_picture.hpp"
+#include "game/common/scene_support.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+constexpr int kHoldMs = 200;
+constexpr int kFadeMs = 300;
+constexpr int kBackFadeMs = 300;
+
+class LoadingScene : public engine::Scene {
+ public:
+  explicit LoadingScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+  void create(engine::Group& view, const engine::SceneParams& params) override {
+    view_ = &view;
+    auto it = params.find("city");
+    city_ = it == params.end() ? std::string() : it->second;
+    showRelayPicture(shared_->engine, view);
+    probes().add("city", [this] { return engine::ProbeValue(city_); });
+  }
+
+  void enter() override {
+    auto& scenes = shared_->engine.scenes();
+    if (city_.empty() || city_ == "loading" || !scenes.has(city_)) {
+      // Nowhere to go: back where the player came from rather than stuck on a picture.
+      engine::log::error("loading: no scene \"" + city_ + "\" to show; back to \"" + scenes.previousName() + "\"");
+      target_ = scenes.previousName();
+    } else {
+      target_ = city_;
+      scenes.loadScene(city_, false);
+    }
+    timer_ = shared_->engine.timers().performWithDelay(kHoldMs, [this] {
+      timer_ = 0;
+      const int fade = target_ == city_ ? kFadeMs : kBackFadeMs;
+      shared_->engine.scenes().gotoScene(target_, {engine::Effect::Fade, fade});
+    });
+  }
+
+  void exit() override {
+    if (timer_) shared_->engine.timers().cancel(timer_);
+    timer_ = 0;
+    if (view_) tearDown(*view_);
+  }
+
+  void destroy() override { view_ = nullptr; }
+
+ private:
+  std::shared_ptr<Shared> shared_;
+  engine::Group* view_ = nullptr;
+  std::string city_, target_;
+  engine::TimerId timer_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeLoadingScene(std::shared_ptr<Shared> shared) {
+  return std::make_unique<LoadingScene>(std::move(shared));
+}
+
+}  // namespace brunt::game

@@ -1,0 +1,248 @@
+// The world map: the three cities as markers, unlocked one after the other by the stored
+// flags; a marker raises its city's postcard with the best score and a Run button, which
+// starts the run through the loading relay. On the first visits the tutorial is offered,
+// and until it is answered only Yes and No are live.
+#include <array>
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "game/common/scene_support.hpp"
+#include "game/menus/menu_scenes.hpp"
+#include "game/menus/postcard.hpp"
+#include "game/menus/wallet_panel.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+constexpr int kSlideToMenuMs = 200;
+constexpr int kFadeToLoadingMs = 150;
+constexpr int kFadeToTutorialMs = 200;
+constexpr float kCardW = 230, kCardH = 150;
+constexpr float kOutOfSight = -1000;  // the answered prompt moves up by this much
+
+enum City { kRoad = 0, kMontreal = 1, kParis = 2 };
+
+struct CitySpec {
+  const char* marker;
+  const char* markerFile;
+  float x, y;
+  const char* card;
+  const char* runButton;
+  const char* scoreKey;
+  const char* scoreText;
+};
+
+constexpr std::array<CitySpec, 3> kCities{{
+    {"texas", "interface/carte/markerTexas.png", 150, 190, "postcard66", "btStartRoad", "score66", "bestRoad"},
+    {"montreal", "interface/carte/markerMontreal.png", 265, 120, "postcardMontreal", "btStartMontreal",
+     "scoreMontreal", "bestMontreal"},
+    {"paris", "interface/carte/markerParis.png", 380, 160, "postcardParis", "btStartParis", "scoreParis",
+     "bestParis"},
+}};
+
+class CarteScene : public engine::Scene {
+ public:
+  explicit CarteScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+  void create(engine::Group& view, const engine::SceneParams&) override {
+    auto& engine = shared_->engine;
+    auto& display = engine.display();
+    const auto& screen = engine.screen();
+    const engine::Box& data = shared_->gameData;
+    v_ = std::make_unique<Visit>();
+    v_->view = &view;
+    applyVolume(*shared_);
+    v_->levelStart = engine.audio().loadSound("sound/levelStart.wav");
+    v_->click = engine.audio().loadSound("sound/click.mp3");
+
+    image(view, "wall", "interface/carte/wall.png", 700, 384, screen.centerX(), screen.centerY());
+    image(view, "map", "interface/carte/map.png", 470, 300, screen.centerX(), screen.centerY() - 20);
+
+    const bool unlocked[3] = {true, data.number("road66") == 1, data.number("montreal") == 1};
+    for (int c = 0; c < 3; ++c) {
+      const CitySpec& spec = kCities[c];
+      auto* marker = image(view, spec.marker, spec.markerFile, 50, 50, spec.x, spec.y);
+      marker->isVisible = unlocked[c];  // a hidden marker takes no touches
+      if (c == kParis) {
+        marker->addTapListener([this](const engine::TapEvent&) { return onMarker(kParis); });
+      } else {
+        marker->addTouchListener([this, c](const engine::TouchEvent&) { return onMarker(c); });
+      }
+    }
+
+    const bool paris = data.number("paris") == 1;
+    const char* cardFiles[3] = {"interface/postCard66.png",
+                                paris ? "interface/postCardMontreal_2.png" : "interface/postCardMontreal.png",
+                                "interface/postCardParis.png"};
+    const engine::Vec2 hidden{screen.rightEdge() - kCardW / 2, engine::kContentHeight + kCardH / 2};
+    const engine::Vec2 shown{hidden.x, engine::kContentHeight - kCardH / 2};
+    for (int c = 0; c < 3; ++c) {
+      const CitySpec& spec = kCities[c];
+      Postcard& card = v_->cards[c];
+      card.group = display.newGroup(view);
+      card.group->name = spec.card;
+      card.group->x = hidden.x;
+      card.group->y = hidden.y;
+      card.hiddenAt = hidden;
+      card.shownAt = shown;
+      image(*card.group, std::string(spec.card) + "Picture", cardFiles[c], kCardW, kCardH, 0, 0);
+      scoreText(*card.group, spec.scoreText, data.number(spec.scoreKey, 0), 0);
+      auto* run = image(*card.group, spec.runButton, "interface/carte/btRun.png", 80, 34, kCardW / 2 - 50,
+                        kCardH / 2 - 25);
+      run->addTouchListener([this, c](const engine::TouchEvent&) { return startCity(c); });
+    }
+    // The Montreal card's second look once Paris is done: the endless course and its best.
+    Postcard& montreal = v_->cards[kMontreal];
+    auto* endless = image(*montreal.group, "endless", "interface/carte/btEndless.png", 100, 34, kCardW / 2 - 60,
+                          kCardH / 2 - 65);
+    endless->isVisible = paris;
+    endless->addTouchListener([this](const engine::TouchEvent&) { return startEndless(); });
+    scoreText(*montreal.group, "bestEndless", data.number("scoreEndless", 0), -30)->isVisible = paris;
+
+    makeWalletPanel(engine, view, data);
+    auto* back = image(view, "btBack", "interface/btBack.png", 56, 40, screen.leftEdge() + 8 + 28,
+                       screen.topEdge() + 8 + 20);
+    back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
+
+    if (data.number("tutorial") != 1) {
+      const float cx = screen.centerX(), cy = screen.centerY();
+      v_->prompt[0] = image(view, "window", "interface/carte/tutoWindow.png", 300, 190, cx, cy);
+      v_->prompt[1] = image(view, "btYes", "interface/carte/btYes.png", 80, 36, cx - 60, cy + 55);
+      v_->prompt[2] = image(view, "btNo", "interface/carte/btNo.png", 80, 36, cx + 60, cy + 55);
+      v_->prompt[1]->addTouchListener([this](const engine::TouchEvent&) { return startTuto(); });
+      v_->prompt[2]->addTouchListener([this](const engine::TouchEvent&) { return closeTuto(); });
+    }
+
+    probes().add("postcard66.state", [this] { return cardState(kRoad); });
+    probes().add("postcardMontreal.state", [this] { return cardState(kMontreal); });
+    probes().add("postcardParis.state", [this] { return cardState(kParis); });
+    probes().add("mode", [this] {
+      return engine::ProbeValue(std::string(v_ && v_->controlsLive ? "free" : "prompt"));
+    });
+  }
+
+  void enter() override {
+    auto& engine = shared_->engine;
+    playMenuMusic(*shared_);
+    const bool promptMode = shared_->gameData.number("tutorial") == 0;
+    v_->controlsLive = !promptMode;
+    v_->promptLive = v_->prompt[0] != nullptr;
+    v_->keys = engine.input().addKeyListener([this](const engine::KeyEvent& k) {
+      if (!k.down || k.repeat || k.keyName != "Escape") return false;
+      return goBack();
+    });
+  }
+
+  void exit() override {
+    if (!v_) return;
+    v_->controlsLive = v_->promptLive = false;
+    shared_->engine.input().removeListener(v_->keys);
+    tearDown(*v_->view);
+  }
+
+  void destroy() override { v_.reset(); }
+
+ private:
+  struct Visit {
+    engine::Group* view = nullptr;
+    std::array<Postcard, 3> cards;
+    engine::Image* prompt[3] = {nullptr, nullptr, nullptr};  // window, Yes, No
+    engine::SoundHandle levelStart = engine::kNoSound, click = engine::kNoSound;
+    bool controlsLive = false;  // back button, markers, Run and Endless
+    bool promptLive = false;    // Yes and No
+    bool leaving = false;       // a switch is asked for: one per touch, one per visit
+    engine::ListenerId keys = 0;
+  };
+
+  engine::Image* image(engine::Group& parent, std::string name, std::string_view file, float w, float h, float x,
+                       float y) {
+    auto* img = shared_->engine.display().newImage(parent, file, w, h);
+    img->name = std::move(name);
+    img->x = x;
+    img->y = y;
+    return img;
+  }
+
+  // Best scores on the left of the card; a score the box lacks prints as 0.
+  engine::Text* scoreText(engine::Group& card, const char* name, double score, float dy) {
+    auto* text = shared_->engine.display().newText(card, formatNumber(score), -kCardW / 2 + 20, dy, "FrancoisOne", 25);
+    text->anchorX = 0;
+    text->name = name;
+    return text;
+  }
+
+  engine::ProbeValue cardState(int c) const {
+    return engine::ProbeValue(std::string(v_ ? toString(v_->cards[c].state) : "hidden"));
+  }
+
+  // onRoad, onMontreal, onParis.
+  bool onMarker(int city) {
+    if (!v_->controlsLive || v_->leaving) return false;
+    showOnly(shared_->engine.tweens(), v_->cards, static_cast<size_t>(city));
+    return true;
+  }
+
+  // startRoad, startMontreal, startParis: the story comes before the first Road 66 run.
+  bool startCity(int city) {
+    if (city == kRoad) return startSequence(shared_->gameData.number("intro") == 1 ? "route66" : "story");
+    return startSequence(city == kMontreal ? "montreal" : "paris");
+  }
+
+  bool startEndless() { return startSequence("endless"); }
+
+  bool startSequence(const std::string& city) {
+    if (!v_->controlsLive || v_->leaving) return false;
+    if (!sceneReady(*shared_, city)) return true;
+    shared_->engine.audio().play(v_->levelStart);
+    stopMenuMusic(*shared_);
+    leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", city}});
+    return true;
+  }
+
+  bool goBack() {
+    if (!v_->controlsLive || v_->leaving) return false;
+    shared_->engine.audio().play(v_->click);
+    leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
+    return true;
+  }
+
+  bool startTuto() {
+    if (!v_->promptLive || v_->leaving) return false;
+    if (!sceneReady(*shared_, "tutorial")) return true;
+    shared_->engine.audio().play(v_->click);
+    stopMenuMusic(*shared_);
+    leave("tutorial", {engine::Effect::Fade, kFadeToTutorialMs});
+    return true;
+  }
+
+  // Further events of the same touch do nothing once a switch is asked for.
+  void leave(std::string_view scene, engine::Transition transition, engine::SceneParams params = {}) {
+    v_->leaving = true;
+    const bool switched = shared_->engine.scenes().gotoScene(scene, transition, std::move(params));
+    if (!switched && v_) v_->leaving = false;  // refused: the map stays live
+  }
+
+  bool closeTuto() {
+    if (!v_->promptLive || v_->leaving) return false;
+    shared_->engine.audio().play(v_->click);
+    shared_->gameData.store("tutorial", 1);
+    shared_->gameData.save();
+    v_->promptLive = false;
+    v_->controlsLive = true;
+    for (auto* o : v_->prompt) o->y += kOutOfSight;
+    return true;
+  }
+
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<Visit> v_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeCarteScene(std::shared_ptr<Shared> shared) {
+  return std::make_unique<CarteScene>(std::move(shared));
+}
+
+}  // namespace brunt::game

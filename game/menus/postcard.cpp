@@ -1,0 +1,45 @@
+#include "game/menus/postcard.hpp"
+
+namespace brunt::game {
+
+std::string_view toString(CardState state) {
+  switch (state) {
+    case CardState::Hidden: return "hidden";
+    case CardState::Rising: return "rising";
+    case CardState::Shown: return "shown";
+    case CardState::Sinking: return "sinking";
+  }
+  return "hidden";
+}
+
+bool atHiddenPlace(const Postcard& card) {
+  return card.group->x == card.hiddenAt.x && card.group->y == card.hiddenAt.y;
+}
+
+namespace {
+
+void slide(engine::Tweens& tweens, Postcard& card, engine::Vec2 to, CardState moving, CardState done) {
+  if (card.slide) tweens.cancel(card.slide);
+  card.state = moving;
+  Postcard* c = &card;
+  card.slide = tweens.to(*card.group, {.x = to.x, .y = to.y}, kCardSlideMs, [c, done] {
+    c->state = done;
+    c->slide = 0;
+  });
+}
+
+}  // namespace
+
+void showOnly(engine::Tweens& tweens, std::span<Postcard> cards, size_t chosen) {
+  for (size_t i = 0; i < cards.size(); ++i) {
+    Postcard& card = cards[i];
+    if (i == chosen) {
+      if (card.state == CardState::Hidden && atHiddenPlace(card))
+        slide(tweens, card, card.shownAt, CardState::Rising, CardState::Shown);
+    } else if (!atHiddenPlace(card)) {
+      slide(tweens, card, card.hiddenAt, CardState::Sinking, CardState::Hidden);
+    }
+  }
+}
+
+}  // namespace brunt::game

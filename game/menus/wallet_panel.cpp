@@ -1,0 +1,35 @@
+#include "game/menus/wallet_panel.hpp"
+
+#include "game/common/scene_support.hpp"
+
+namespace brunt::game {
+
+namespace {
+constexpr float kWidth = 110, kHeight = 76;
+constexpr float kMargin = 4;
+constexpr float kTextX = 40;                    // from the picture's left edge
+constexpr float kRows[] = {18, 38, 58};         // from its top
+constexpr const char* kKeys[] = {"moneyUsa", "moneyCan", "moneyEur"};
+constexpr const char* kNames[] = {"walletUsa", "walletCan", "walletEur"};
+}  // namespace
+
+engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, const engine::Box& gameData) {
+  auto& display = engine.display();
+  const auto& screen = engine.screen();
+  engine::Group* panel = display.newGroup(parent);
+  panel->name = "wallet";
+  // The group's origin is the picture's top-left corner.
+  panel->x = screen.leftEdge() + kMargin;
+  panel->y = screen.bottomEdge() - kMargin - kHeight;
+  auto* picture = display.newImage(*panel, "interface/wallet.png", kWidth, kHeight);
+  picture->anchorX = picture->anchorY = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto* text = display.newText(*panel, formatNumber(gameData.number(kKeys[i], 0)), kTextX, kRows[i], "FrancoisOne", 14);
+    text->anchorX = 0;
+    text->color = {0, 0, 0, 1};
+    text->name = kNames[i];
+  }
+  return panel;
+}
+
+}  // namespace brunt::game
