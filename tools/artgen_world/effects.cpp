@@ -58,7 +58,7 @@ void drawCash(cairo_t* cr, int f, int level) {
   // Rises and fades over its seven frames; shows what a nerd pays at this level.
   const double t = f / 6.0;
   const double y = 34 - 22 * std::sqrt(t);
-  const double pop = f == 0 ? 0.6 : (f == 1 ? 1.2 : 1.0);
+  const double pop = f == 0 ? 0.6 : (f == 1 ? 1.1 : 1.0);
   const double alpha = f >= 5 ? 1.0 - (f - 4) * 0.35 : 1.0;
   const std::string text = "+" + std::to_string(1 + level);
   cairo_push_group(cr);
@@ -67,10 +67,10 @@ void drawCash(cairo_t* cr, int f, int level) {
     cairo_translate(cr, 21, y);
     cairo_scale(cr, pop, pop);
     // A small coin behind the number.
-    paint(cr, [](cairo_t* k) { pathEllipse(k, -11, 2, 7, 7); }, toon(kGold, 2.0));
+    paint(cr, [](cairo_t* k) { pathEllipse(k, -10, 2, 6, 6); }, toon(kGold, 2.0));
     TextStyle st;
     st.font = Font::Umbrage;
-    st.size = 24;
+    st.size = 21;
     st.fill = level >= 3 ? hex(0xFFD83B) : hex(0x7CFC7C);
     st.outline = 2.2;
     drawTextCentred(cr, text, {5, 0}, st);

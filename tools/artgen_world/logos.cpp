@@ -82,8 +82,14 @@ void drawStudioName(cairo_t* cr, int f) {
   t.fill = hex(0xF5C542);
   t.outline = 2.2;
   t.tracking = 3;
-  // Measure each letter's place on the full line, then draw those already in.
-  const Pt full = measureText(cr, name, t);
+  // Sized to fit the frame; then each letter's place on the full line is measured and
+  // those already in are drawn.
+  Pt full = measureText(cr, name, t);
+  if (full.x > 184) {
+    t.size *= 184 / full.x;
+    t.tracking *= 184 / full.x;
+    full = measureText(cr, name, t);
+  }
   double x = 101 - full.x / 2;
   for (int i = 0; i < letters; ++i) {
     const std::string ch = name.substr(static_cast<std::size_t>(i), 1);
@@ -130,9 +136,6 @@ void drawGameLogo(cairo_t* cr) {
     cairo_rotate(cr, deg2rad(-4));
     drawTextFitted(cr, "BRUNT", {0, 0}, 276, t);
   }
-  // Cracks running off the letters.
-  Prng rnd = Prng::forName("logo");
-  for (int i = 0; i < 4; ++i) crack(cr, {40.0 + i * 75, 160}, 0 + rnd.range(-30, 30), 18, rnd, 2.4);
 }
 
 }  // namespace

@@ -357,9 +357,17 @@ void mirrorForLeft(cairo_t* cr) {
   cairo_scale(cr, -1, 1);
 }
 
+// The nerds are a head shorter than the hero: painted at 90 %, standing on the bottom.
+void nerdScale(cairo_t* cr) {
+  cairo_translate(cr, kW / 2, kH);
+  cairo_scale(cr, 0.9, 0.9);
+  cairo_translate(cr, -kW / 2, -kH);
+}
+
 void drawStanding(cairo_t* cr, const NerdLook& n, int index) {
   Saved s(cr);
   mirrorForLeft(cr);
+  nerdScale(cr);
   // A soft shadow on the road.
   fillOnly(cr, [](cairo_t* c) { pathEllipse(c, 33, 100.5, 17, 3); }, kInk, 0.25);
   NerdPose p;
@@ -396,6 +404,7 @@ void drawStanding(cairo_t* cr, const NerdLook& n, int index) {
 void drawTumbling(cairo_t* cr, const NerdLook& n, int index) {
   Saved s(cr);
   mirrorForLeft(cr);
+  nerdScale(cr);
   Prng rnd = Prng::forName("tumble", static_cast<std::uint64_t>(index));
   // The gadget flies off on its own.
   drawGadget(cr, n.gadget, {50, 12 + index * 2.0}, rnd.range(-60, 60));

@@ -250,8 +250,8 @@ void drawRoadTile(cairo_t* cr, int k) {
   if (k == 2 || k == 4 || k == 6)
     paint(cr, [](cairo_t* c) { pathRect(c, 8, 40, 26, 4); }, flat(hex(0xF4D03F), 0));
   if (k == 3) crack(cr, {10, 60}, 60, 24, rnd, 1.6);
-  if (k == 4) fillOnly(cr, [](cairo_t* c) { pathEllipse(c, 22, 78, 11, 4); }, hex(0x2B2830));
-  if (k == 5) paint(cr, [](cairo_t* c) { pathRect(c, 9, 54, 24, 22); }, flat(hex(0x3C3842), 1.4));
+  if (k == 4) fillOnly(cr, [](cairo_t* c) { pathEllipse(c, 22, 80, 10, 3); }, hex(0x3A3640));
+  if (k == 5) paint(cr, [](cairo_t* c) { pathRect(c, 9, 54, 24, 18); }, flat(hex(0x56525D), 1.0));
   if (k == 6) fillOnly(cr, [](cairo_t* c) { pathPoly(c, {{6, 10}, {36, 10}, {28, 16}, {14, 15}}); }, hex(0xD2A66A));
   // Pebbles in the soil.
   for (int i = 0; i < 3; ++i) {
