@@ -86,6 +86,23 @@ TEST_F(DrawPass, OpacityMultipliesDownAndHiddenBranchesAreSkipped) {
   EXPECT_FLOAT_EQ(w->renderer.quads[0].tint.a, 0.5f * 0.5f * 0.8f);
 }
 
+TEST_F(DrawPass, ObjectsEntirelyOffTheOutputAreNotSentToTheRenderer) {
+  auto w = world(1280, 720);  // the output spans x -85.3 .. 597.3 in content units
+  RectShape* parked = w->display->newRect(w->stage(), -200, 100, 40, 40);        // -220 .. -180
+  RectShape* margin = w->display->newRect(w->stage(), -70, 100, 20, 20);         // in the left margin
+  RectShape* turned = w->display->newRect(w->stage(), 610, 100, 40, 4);          // turned: 608 .. 612
+  turned->rotation = 90;
+  RectShape* below = w->display->newRect(w->stage(), 100, 400, 20, 20);          // 390 .. 410, past 384
+  (void)parked;
+  (void)margin;
+  (void)below;
+  w->display->draw(nullptr);
+  EXPECT_EQ(w->renderer.quads.size(), 1u);  // the margin one only
+  turned->x = 596;                           // 594 .. 598 once turned: straddles the right edge
+  w->display->draw(nullptr);
+  EXPECT_EQ(w->renderer.quads.size(), 2u);
+}
+
 TEST_F(DrawPass, AMissingPictureDrawsAPlaceholderOfItsSizeAndWarnsOnce) {
   LogCapture logs;
   auto w = world();

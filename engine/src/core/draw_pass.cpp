@@ -18,10 +18,20 @@ struct Painter {
   Renderer& renderer;
   const Display& display;
   float scale;
+  float outputW, outputH;  // pixels
 
   void quad(const Texture* tex, float sx, float sy, float sw, float sh, const Affine& m, float x0, float y0, float x1,
             float y1, Color tint) {
     const Vec2 corners[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    // Pooled objects wait off screen; the renderer need not hear of them.
+    float xMin = corners[0].x, xMax = xMin, yMin = corners[0].y, yMax = yMin;
+    for (const Vec2& c : corners) {
+      xMin = std::min(xMin, c.x);
+      xMax = std::max(xMax, c.x);
+      yMin = std::min(yMin, c.y);
+      yMax = std::max(yMax, c.y);
+    }
+    if (xMax < 0 || yMax < 0 || xMin > outputW || yMin > outputH) return;
     renderer.drawQuad(tex, sx, sy, sw, sh, corners, tint);
   }
 
@@ -126,7 +136,8 @@ struct Painter {
 void Display::draw(const SceneManager* scenes) {
   const Screen& s = screen_;
   renderer_.beginFrame({0, 0, 0, 1});
-  Painter painter{renderer_, *this, s.displayScale};
+  Painter painter{renderer_, *this, s.displayScale, static_cast<float>(s.pixelWidth),
+                  static_cast<float>(s.pixelHeight)};
   // Content to output pixels: (p - origin) * displayScale.
   const Affine toPixels{s.displayScale, 0, 0, s.displayScale, -s.originX * s.displayScale, -s.originY * s.displayScale};
   const Group& stage = *stage_;
