@@ -347,7 +347,7 @@ Keys hitKeys() {
 
   HeroPose sit;
   sit.onGround = false;
-  sit.hip = {62, 106};
+  sit.hip = {62, 101};
   sit.lean = -18;
   sit.headTilt = 6;
   sit.legFront = 76, sit.kneeFront = -20, sit.footFront = -20;
@@ -492,7 +492,7 @@ Keys mortKeys() {
   topple.armBack = 60, topple.elbowBack = 10;
 
   HeroPose flat = topple;
-  flat.hip = {60, 113};
+  flat.hip = {60, 109};
   flat.lean = 92;
   flat.headTilt = 0;
   flat.legFront = -86, flat.kneeFront = 2, flat.footFront = 60;
@@ -501,7 +501,7 @@ Keys mortKeys() {
   flat.armBack = 94, flat.elbowBack = -4;
 
   HeroPose thud = flat;
-  thud.hip = {60, 115};
+  thud.hip = {60, 111};
   thud.lean = 94;
   return {{0, wobble}, {1, buckle}, {2, kneel}, {3, topple}, {4, flat}, {5, thud}, {6, thud}};
 }

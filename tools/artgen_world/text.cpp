@@ -143,6 +143,10 @@ void releaseFonts() {
     if (f.face != nullptr) cairo_font_face_destroy(f.face);
     f.face = nullptr;
   }
+  // Cairo keeps the faces (and their fontconfig patterns) in caches of its own; emptying
+  // them at the end keeps the leak checker of the sanitizer builds quiet.
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 std::string fontSource(Font f) { return gFaces[static_cast<std::size_t>(f)].source; }
