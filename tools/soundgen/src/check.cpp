@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kSilenceFloor = 0.01;     // RMS below -40 dBFS counts as silent
 constexpr double kMinMusicSeconds = 20.0;  // a track shorter than this loops too soon
-constexpr std::size_t kSeamWindow = 64;    // samples either side of the seam
+constexpr std::size_t kSeamWindow = 256;   // samples either side of the seam
 
 double dbfs(double level) { return level > 0 ? 20.0 * std::log10(level) : -999.0; }
 
@@ -74,16 +74,18 @@ FileReport checkFile(const std::filesystem::path& dir, const std::string& file, 
 
   if (isMusic(file)) {
     if (seconds < kMinMusicSeconds) report.problems.push_back(format("loops after only %.2f s", seconds));
-    // The seam, last sample to first, must step no more than the music does around it.
-    const double seam = std::abs(s[n - 1] - s[0]);
-    double local = 0;
-    const std::size_t w = std::min(kSeamWindow, n / 2 - 1);
-    for (std::size_t i = 0; i < w; ++i) {
-      local = std::max(local, std::abs(s[i + 1] - s[i]));
-      local = std::max(local, std::abs(s[n - 1 - i] - s[n - 2 - i]));
-    }
-    report.figures += format(", seam step %.4f (steps beside it up to %.4f)", seam, local);
-    if (seam > 1.5 * local + 0.005) report.problems.push_back(format("clicks at the loop seam (%.4f)", seam));
+    // The seam, last sample to first, must bend the wave no more than the music does
+    // around it: the second difference across the seam against its spread nearby. A
+    // cut or a missing sample stands far out of that spread.
+    auto at = [&](std::size_t i) { return s[i % n]; };
+    auto bend = [&](std::size_t i) { return at(i + n - 1) - 2.0 * at(i) + at(i + 1); };
+    const double seam = std::max(std::abs(bend(n - 1)), std::abs(bend(0)));
+    double spread = 0;
+    const std::size_t w = std::min(kSeamWindow, n / 4);
+    for (std::size_t k = 2; k <= w; ++k) spread += bend(n - k) * bend(n - k) + bend(k - 1) * bend(k - 1);
+    spread = std::sqrt(spread / static_cast<double>(2 * (w - 1)));
+    report.figures += format(", seam bend %.4f (%.1f times its neighbours)", seam, seam / std::max(spread, 1e-9));
+    if (seam > 5.0 * spread + 0.002) report.problems.push_back(format("clicks at the loop seam (bend %.4f, neighbours %.4f)", seam, spread));
     // No fade at either end: a loop that dies away before its seam is not a loop.
     const std::size_t edge = std::min(n / 4, static_cast<std::size_t>(kRate / 4));
     const double head = rmsOf(s, 0, edge), tail = rmsOf(s, n - edge, n);
