@@ -52,6 +52,12 @@ void RunFixture::longLife() {
   hero().life = 100'000;
 }
 
+void RunFixture::holdHeroAt(double by) {
+  hero().y = by;
+  hero().accel = 17 + 1.3;  // after its decay the push cancels the 17 of gravity
+  state().onGround = false;
+}
+
 int RunFixture::untilNextBlock(int limit) {
   const double before = state().distance;
   return until([&] { return state().distance != before; }, limit);

@@ -22,6 +22,11 @@ class RunFixture : public GameFixture {
   void quietRoad();
   // Lets the hero live through a long test: life far from its cap and its drain.
   void longLife();
+  // Keeps the hit box's centre at `by` while the rules of the next frame run (the hero
+  // neither rises nor sinks in it).
+  void holdHeroAt(double by);
+  // Stops the road: objects put somewhere stay (almost) there for the next frame.
+  void stopRoad() { state().runSpeed = 0; }
   // Runs frames until a road block is put back (distance grows); returns the frames run.
   int untilNextBlock(int limit = 200);
 
