@@ -1,4 +1,227 @@
+// The tutorial: nine instruction boards along the road, the pencil-sketch hero who
+// plays the lesson (run, jump and dash sheets in the frames of the real hero), and
+// the flashing arrow that points at the HUD.
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "asset_list.hpp"
+#include "figures.hpp"
+#include "paint_kit.hpp"
+
 namespace brunt::artgen {
-void addTutorial(AssetList&) {}
+namespace {
+
+using namespace kit;
+constexpr double kPi = 3.14159265358979323846;
+
+// The hero's frame: 158 x 138, his feet on y 132, his body a little right of centre
+// (the hit box sits 10 units right of the sprite's centre).
+constexpr double kFeetX = 84, kFeetY = 132, kHeroH = 112;
+
+void sketchHero(cairo_t* cr, const fig::Pose& p, std::uint64_t seed) {
+  fig::BruntLook look;
+  look.style = fig::Style::Sketch;
+  look.seed = seed;
+  look.lineWidth = 2.4;
+  fig::brunt(cr, kFeetX, kFeetY, kHeroH, p, look);
+}
+
+// A scribbled pencil shadow under the feet.
+void scribbleShadow(cairo_t* cr, double w, std::uint64_t seed) {
+  (void)seed;
+  cairo_new_path(cr);
+  for (int i = 0; i < 5; ++i) {
+    const double y = kFeetY + 1.5 + i * 0.9;
+    cairo_move_to(cr, kFeetX - w / 2 + i * 3, y);
+    cairo_line_to(cr, kFeetX + w / 2 - i * 3, y);
+  }
+  colour(cr, hex(0x3d3834), 0.35);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+void runFrame(cairo_t* cr, const Frame& f) {
+  scribbleShadow(cr, 46, f.seed);
+  sketchHero(cr, fig::running(static_cast<double>(f.index) / f.count), f.seed);
+}
+
+void jumpFrame(cairo_t* cr, const Frame& f) {
+  const double t = static_cast<double>(f.index) / (f.count - 1);
+  fig::Pose p = fig::jumping(t);
+  p.rise = 14 * std::sin(kPi * t);
+  sketchHero(cr, p, f.seed);
+}
+
+void dashFrame(cairo_t* cr, const Frame& f) {
+  fig::Pose p = fig::charging();
+  p.rise = 1.5 * std::sin(2 * kPi * f.index / f.count);
+  p.thighFront += 6 * std::sin(2 * kPi * f.index / f.count);
+  p.thighBack -= 6 * std::sin(2 * kPi * f.index / f.count);
+  // pencil speed lines behind him, shifting each frame
+  cairo_new_path(cr);
+  for (int i = 0; i < 6; ++i) {
+    const double y = 40 + i * 14 + (f.index % 2) * 3;
+    const double x0 = 8 + ((i * 7 + f.index * 5) % 14);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x0 + 30 + (i % 3) * 8, y);
+  }
+  colour(cr, hex(0x3d3834), 0.7);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  scribbleShadow(cr, 56, f.seed);
+  sketchHero(cr, p, f.seed);
+}
+
+void arrowFrame(cairo_t* cr, const Frame& f) {
+  const double phase = 2 * kPi * f.index / f.count;
+  const double glow = 0.5 + 0.5 * std::cos(phase);  // bright on the first frame
+  const double nudge = 5 * std::sin(phase);
+  const double cx = f.w / 2 - 2 + nudge, cy = f.h / 2;
+  cairo_new_path(cr);
+  arrowPath(cr, cx, cy, 88, 26, 0);
+  colour(cr, pal::yellow.base, 0.25 + 0.35 * glow);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  const Tone t{mix(pal::orange.base, pal::yellow.base, glow), mix(pal::orange.shade, pal::orange.base, glow)};
+  toned(cr, t, 3, 0, -5, [&] { arrowPath(cr, cx, cy, 88, 26, 0); });
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - 38, cy - 9, 36, 4);
+  colour(cr, pal::white, 0.4 + 0.5 * glow);
+  cairo_fill(cr);
+}
+
+// ---- the boards ----
+
+void board(cairo_t* cr, double w, double h, int n, const char* title, const char* line,
+           const std::function<void(double, double)>& icon) {
+  // two stubby posts, then the board in a wooden frame
+  for (double x : {30.0, w - 30}) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - 4, h - 16, 8, 16);
+    fillInk(cr, pal::wood.shade, 1.8);
+  }
+  panel(cr, {2, 2, w - 4, h - 16}, pal::wood, 8, 2.2, 4);
+  cairo_new_path(cr);
+  roundRect(cr, 8, 8, w - 16, h - 31, 5);
+  fillInk(cr, pal::white, 1.5);
+  // the lesson number
+  cairo_new_path(cr);
+  circlePath(cr, 16, 14, 11);
+  fillInk(cr, pal::red.base, 1.8);
+  TextStyle num{Font::Umbrage, 15, pal::white, 1};
+  textCentred(cr, num, 16, 14, std::to_string(n));
+  icon(40, 44);
+  TextStyle t{Font::Umbrage, 21, pal::ink};
+  t.tracking = 0.5;
+  t = fitted(cr, t, title, w - 88);
+  text(cr, t, 72, 36, title);
+  TextStyle l{Font::FrancoisOne, 8.6, hex(0x3a3530)};
+  paragraph(cr, l, {72, 43, w - 82, 34}, line, 10.2);
+}
+
+void iconDummy(cairo_t* cr, double cx, double cy) { fig::dummy(cr, cx, cy + 22, 44, 0, 1.2); }
+void iconDash(cairo_t* cr, double cx, double cy) {
+  const double fy = roundButton(cr, cx, cy, 20, pal::orange, 1.8);
+  cairo_new_path(cr);
+  for (int i = 0; i < 2; ++i) {
+    const double x = cx - 8 + i * 7;
+    polygonPath(cr, {x, fy - 8, x + 8, fy, x, fy + 8, x + 3, fy});
+  }
+  fillInk(cr, pal::white, 1.1);
+}
+void iconJump(cairo_t* cr, double cx, double cy) {
+  const double fy = roundButton(cr, cx, cy, 20, pal::blue, 1.8);
+  cairo_new_path(cr);
+  arrowPath(cr, cx, fy, 22, 7, -90);
+  fillInk(cr, pal::white, 1.1);
+}
+void iconEgo(cairo_t* cr, double cx, double cy) {
+  toned(cr, pal::red, 1.8, 2, 2, [&] { heartPath(cr, cx, cy - 2, 38); });
+  TextStyle s{Font::Umbrage, 13, pal::white, 1.1};
+  textCentred(cr, s, cx, cy - 3, "EGO");
+}
+void iconBlocked(cairo_t* cr, double cx, double cy) {
+  iconJump(cr, cx, cy);
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 12, cy - 14);
+    cairo_line_to(cr, cx + 12, cy + 14);
+    cairo_move_to(cr, cx + 12, cy - 14);
+    cairo_line_to(cr, cx - 12, cy + 14);
+    colour(cr, pass == 0 ? pal::ink : pal::red.base);
+    cairo_set_line_width(cr, pass == 0 ? 8 : 5);
+    cairo_stroke(cr);
+  }
+}
+void iconTrack(cairo_t* cr, double cx, double cy) {
+  cairo_new_path(cr);
+  roundRect(cr, cx - 24, cy + 4, 48, 8, 4);
+  fillInk(cr, pal::dark.base, 1.4);
+  fig::bruntHead(cr, cx - 6, cy - 6, 24, fig::Face::Angry, 1.2);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx + 17, cy - 6, 7, 18);
+  fillInk(cr, pal::brick.base, 1.2);
+}
+void iconSpeed(cairo_t* cr, double cx, double cy) {
+  toned(cr, pal::dark, 1.8, 0, -2, [&] { circlePath(cr, cx, cy, 20); });
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, 14, kPi * 0.8, kPi * 2.2);
+  colour(cr, pal::green.base);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, 14, kPi * 1.8, kPi * 2.2);
+  colour(cr, pal::red.base);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + 12, cy - 6);
+  colour(cr, pal::white);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+void iconWall(cairo_t* cr, double cx, double cy) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const double ox = (r % 2) ? 6 : 0;
+      cairo_new_path(cr);
+      cairo_rectangle(cr, cx - 19 + ox + c * 12 - (r % 2 ? 6 : 0), cy - 20 + r * 10, 12, 10);
+      fillInk(cr, pal::brick.base, 1.1);
+    }
+}
+void iconHead(cairo_t* cr, double cx, double cy) { fig::bruntHead(cr, cx, cy, 40, fig::Face::Grin, 1.5); }
+
+}  // namespace
+
+void addTutorial(AssetList& list) {
+  struct Lesson {
+    const char* title;
+    const char* line;
+    void (*icon)(cairo_t*, double, double);
+  };
+  static const Lesson lessons[] = {
+      {"RAM THE DUMMIES", "Each one you knock down fills up your DASH bar.", iconDummy},
+      {"TAP DASH", "Charge with your shoulder: boxes break, nerds fly.", iconDash},
+      {"TAP JUMP", "Jump over what you cannot smash. No dash in the air!", iconJump},
+      {"MIND YOUR EGO", "It drains as you run. Smash things to fill it up.", iconEgo},
+      {"JUMP BLOCKED?", "A cross on the button: then dash right through!", iconBlocked},
+      {"THE TRACK", "Your head runs along it, on towards the walls.", iconTrack},
+      {"SPEED IS POWER", "Walls only break when you dash into them fast enough.", iconSpeed},
+      {"THE END WALL", "It stands at the end of the track. Hit it at full speed.", iconWall},
+      {"WELL DONE!", "You are ready. Now go and get those nerds!", iconHead},
+  };
+  for (int n = 1; n <= 9; ++n) {
+    list.image("tutorial/pannel_" + std::to_string(n) + ".png", 180, 100, [n](cairo_t* cr, const Frame& f) {
+      const Lesson& l = lessons[n - 1];
+      board(cr, f.w, f.h, n, l.title, l.line, [&](double cx, double cy) { l.icon(cr, cx, cy); });
+    });
+  }
+  list.sheet("tutorial/scratchRun.png", 158, 138, 12, runFrame);
+  list.sheet("tutorial/scratchJump.png", 158, 138, 18, jumpFrame);
+  list.sheet("tutorial/scratchDash.png", 158, 138, 5, dashFrame);
+  list.sheet("tutorial/arrow.png", 106, 71, 20, arrowFrame, 210, 141);
+}
+
 }  // namespace brunt::artgen

@@ -375,10 +375,11 @@ Pose victory() {
   p.shinBack = -6;
   p.thighFront = 12;
   p.shinFront = 6;
-  p.upperBack = -128;
-  p.foreBack = -165;
-  p.upperFront = 122;
-  p.foreFront = 158;
+  // in profile an arm straight up would hide the face: the front fist pumps forward
+  p.upperBack = -140;
+  p.foreBack = -172;
+  p.upperFront = 100;
+  p.foreFront = 160;
   p.headTilt = -6;
   p.face = Face::Shout;
   return p;
@@ -449,9 +450,17 @@ void brunt(cairo_t* cr, double x, double y, double height, const Pose& p, const 
     pale.line = graphite;
     pale.lw = lw * 0.8;
     pale.alpha = 0.9;
+    cairo_push_group(cr);
     bruntPass(cr, p, look, pale);
-    // hatching across the body, kept inside a box around the torso
-    hatch(cr, {-25, -85 - p.rise, 50, 45}, 3.2, graphite, lw * 0.3, 0.22);
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_set_source(cr, body);
+    cairo_paint(cr);
+    // pencil hatching, only on the body
+    cairo_push_group(cr);
+    hatch(cr, {-30, -110 - p.rise, 70, 115}, 3.2, graphite, lw * 0.3, 0.3);
+    cairo_pop_group_to_source(cr);
+    cairo_mask(cr, body);
+    cairo_pattern_destroy(body);
     Prng rng(look.seed);
     Pen second;
     second.fill = false;

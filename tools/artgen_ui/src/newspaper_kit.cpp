@@ -85,7 +85,10 @@ void columns(cairo_t* cr, Box b, int count, std::string_view text, double size) 
   s.fill = kit::hex(0x3a3530);
   const auto lines = kit::wrap(cr, s, text, cw);
   const double lead = size * 1.22;
-  const int perColumn = std::max(1, static_cast<int>((b.h - kit::capHeight(cr, s)) / lead) + 1);
+  const int fit = std::max(1, static_cast<int>((b.h - kit::capHeight(cr, s)) / lead) + 1);
+  // balance the columns: as many lines in each as the text needs, no more than fit
+  const int need = static_cast<int>((lines.size() + static_cast<size_t>(count) - 1) / static_cast<size_t>(count));
+  const int perColumn = std::min(fit, std::max(1, need));
   size_t i = 0;
   for (int c = 0; c < count && i < lines.size(); ++c) {
     const double x = b.x + c * (cw + gap);

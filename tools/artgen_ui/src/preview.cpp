@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "paint_kit.hpp"
 #include "png_io.hpp"
@@ -248,6 +249,168 @@ void optionsScreen(Pictures& p, const std::filesystem::path& out) {
   closeScreen(s, out / "options.png");
 }
 
+void shopScreen(Pictures& p, const std::filesystem::path& out) {
+  Screen s = openScreen();
+  cairo_t* cr = s.cr;
+  p.centred(cr, "interface/shop/wall.png", 256, 192, 700, 384);
+  const double px0 = 256 - 235, py0 = 150 - 125;
+  p.draw(cr, "interface/shop/panel.png", px0, py0);
+  const char* keys[] = {"speedLimit_2", "lifeLimit_4", "dashLimit_0", "multiplier_1", "startSpeed_3", "hitSpeed_1"};
+  const double colX[] = {58, 138, 218, 298}, rowY[] = {60, 130, 200};
+  for (int i = 0; i < 6; ++i)
+    p.centred(cr, std::string("interface/shop/") + keys[i] + "-x2.png", px0 + colX[i % 2], py0 + rowY[i / 2], 70, 60);
+  p.centred(cr, "interface/shop/dynamite_1-x2.png", px0 + colX[2], py0 + rowY[0], 70, 60);
+  p.centred(cr, "interface/shop/boost_0-x2.png", px0 + colX[2], py0 + rowY[1], 70, 60);
+  p.centred(cr, "interface/shop/miniGame02_0-x2.png", px0 + colX[3], py0 + rowY[0], 70, 60);
+  p.centred(cr, "interface/shop/miniGame01_1-x2.png", px0 + colX[3], py0 + rowY[1], 70, 60);
+  p.centred(cr, "interface/shop/selection.png", px0 + colX[0], py0 + rowY[0], 80, 70);
+  TextStyle t{Font::Umbrage, 14, pal::ink};
+  textCentred(cr, t, px0 + 400, py0 + 24, "Brunt'o'Speed");
+  TextStyle d{Font::FrancoisOne, 14, pal::ink};
+  paragraph(cr, d, {px0 + 345, py0 + 50, 110, 76}, "Increase the maximum speed of The Brunt", 16);
+  p.centred(cr, "interface/shop/btBuy.png", px0 + 400, py0 + 185, 120, 90);
+  const char* prices[] = {"400", "0", "0"};
+  for (int i = 0; i < 3; ++i) {
+    TextStyle pr{Font::Umbrage, 16, pal::ink};
+    text(cr, pr, px0 + 340 + 44, py0 + 140 + 36 + 18 * i + capHeight(cr, pr) / 2, prices[i]);
+  }
+  walletAt(p, cr, L, 384 - 76);
+  p.centred(cr, "interface/shop/btMenu.png", R - 150, 384 - 40, 80, 34);
+  p.centred(cr, "interface/shop/btReplay.png", R - 55, 384 - 40, 90, 34);
+  closeScreen(s, out / "shop.png");
+}
+
+void achievementScreen(Pictures& p, const std::filesystem::path& out) {
+  Screen s = openScreen();
+  cairo_t* cr = s.cr;
+  p.centred(cr, "interface/achievement/wall.png", 256, 192, 700, 384);
+  const char* top[] = {"trophyNerds", "trophyCar", "trophyUnknow", "trophyTrajet"};
+  const char* bottom[] = {"trophyWack", "trophyBruntFall", "trophyCoins", "trophyBrunt"};
+  for (int row = 0; row < 2; ++row) {
+    const double shelfY = row == 0 ? 146 : 264;
+    p.draw(cr, "interface/achievement/shelf.png", 36, shelfY);
+    for (int i = 0; i < 4; ++i) {
+      const std::string f = std::string("interface/achievement/") + (row == 0 ? top[i] : bottom[i]) + ".png";
+      p.draw(cr, f, 52 + 110 * i, shelfY - 100);
+    }
+  }
+  p.centred(cr, "interface/achievement/plaque.png", 256, 335, 430, 86);
+  TextStyle n{Font::Umbrage, 20, pal::ink};
+  text(cr, n, 62, 318, "Angry Nerds");
+  TextStyle d{Font::FrancoisOne, 15, pal::ink};
+  text(cr, d, 62, 340, "Ram into 2 000 nerds");
+  text(cr, d, 62, 360, "734/2000");
+  p.centred(cr, "interface/btBack.png", L + 30, 30.5, 60, 61);
+  closeScreen(s, out / "achievements.png");
+}
+
+void storyScreen(Pictures& p, const std::filesystem::path& out, const char* const* pages, const double* tilts, int n,
+                 const std::string& name) {
+  Screen s = openScreen();
+  cairo_t* cr = s.cr;
+  colour(cr, hex(0x2b2530));
+  cairo_paint(cr);
+  for (int i = 0; i < n; ++i) p.centred(cr, pages[i], 256, 172, 350, 293, tilts[i]);
+  closeScreen(s, out / name);
+}
+
+// Several pictures side by side at their "-x2" size scaled to `cellW` wide.
+void grid(Pictures& p, const std::filesystem::path& out, const std::vector<std::string>& files, int columns, double cellW,
+          double cellH, const std::string& name) {
+  const int rows = static_cast<int>((files.size() + columns - 1) / columns);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(columns * cellW),
+                                                        static_cast<int>(rows * cellH));
+  cairo_t* cr = cairo_create(surface);
+  checker(cr, columns * cellW, rows * cellH, 8);
+  for (size_t i = 0; i < files.size(); ++i) {
+    cairo_surface_t* img = p.get(files[i]);
+    if (!img) continue;
+    const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+    const double k = std::min((cellW - 4) / iw, (cellH - 4) / ih);
+    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    p.draw(cr, files[i], col * cellW + 2, row * cellH + 2, iw * k, ih * k);
+  }
+  cairo_destroy(cr);
+  writePng(surface, out / name);
+  cairo_surface_destroy(surface);
+}
+
+void minigameScreens(Pictures& p, const std::filesystem::path& out) {
+  {
+    Screen s = openScreen();
+    cairo_t* cr = s.cr;
+    colour(cr, hex(0x1b1726));
+    cairo_paint(cr);
+    p.centred(cr, "interface/minigame.png", 256, 192, 579, 368);
+    TextStyle t{Font::PixelSix, 24, pal::white};
+    text(cr, t, 80, 110, "Duru'r'Azir ........");
+    text(cr, t, 330, 110, "1200 pts");
+    p.centred(cr, "interface/playMinigame.png", 190, 135, 138, 32);
+    text(cr, t, 80, 200, "---------");
+    text(cr, t, 330, 200, "0 pts");
+    p.centred(cr, "interface/btBack.png", L + 30, 30.5, 60, 61);
+    closeScreen(s, out / "minigame_menu.png");
+  }
+  {
+    Screen s = openScreen();
+    cairo_t* cr = s.cr;
+    p.centred(cr, "minigame/wacknerd/gameBg.png", 256, 212, 512, 384);
+    p.centred(cr, "minigame/wacknerd/backScreen.png", 256, 192, 512, 384);
+    const double at[9][2] = {{103, 120}, {73, 210}, {147, 270}, {250, 120}, {236, 195},
+                             {430, 120}, {384, 188}, {428, 263}, {287, 255}};
+    for (int i : {0, 4, 7}) p.centred(cr, "minigame/wacknerd/nerd_" + std::to_string(i + 1) + ".png", at[i][0], at[i][1], 70, 107);
+    cairo_rectangle(cr, L, 0, R - L, 50);
+    colour(cr, pal::ink);
+    cairo_fill(cr);
+    TextStyle t{Font::PixelSix, 30, pal::white};
+    text(cr, t, 20, 38, "score: 1500");
+    text(cr, t, 280, 38, "TIME: 17");
+    p.draw(cr, "minigame/bruntfall/arcadeBorder.png", -128, 0);
+    cairo_save(cr);
+    cairo_translate(cr, 640, 0);
+    cairo_scale(cr, -1, 1);
+    p.draw(cr, "minigame/bruntfall/arcadeBorder.png", 0, 0);
+    cairo_restore(cr);
+    p.centred(cr, "interface/btPause.png", R - 32, 30, 61, 60);
+    closeScreen(s, out / "wacknerd.png");
+  }
+  {
+    Screen s = openScreen();
+    cairo_t* cr = s.cr;
+    p.draw(cr, "minigame/bruntfall/background.png", 0, 0);
+    p.draw(cr, "minigame/bruntfall/wall.png", 0, 212);
+    p.draw(cr, "minigame/bruntfall/ground.png", 0, 329);
+    p.frame(cr, "minigame/bruntfall/spriteBrunt8bit3-x2.png", 3, 120, 158, 226, 252, 60, 79);
+    p.centred(cr, "minigame/bruntfall/screen.png", 120, 90, 40, 42, 20);
+    p.centred(cr, "minigame/bruntfall/car.png", 380, 120, 200, 111, 90);
+    p.centred(cr, "minigame/bruntfall/nerd_1.png", 200, 160, 60, 86, 30);
+    p.frame(cr, "minigame/bruntfall/coinSheet-x2.png", 1, 60, 74, 300, 182, 30, 37);
+    p.centred(cr, "minigame/bruntfall/heartUpgrade.png", 60, 200, 30, 24);
+    p.centred(cr, "minigame/bruntfall/score.png", 256, 14, 68, 12);
+    TextStyle t{Font::PixelSix, 25, pal::white};
+    textCentred(cr, t, 256, 34, "4200");
+    p.draw(cr, "minigame/bruntfall/life_03.png", 10, 10);
+    p.draw(cr, "minigame/bruntfall/arcadeBorder.png", -128, 0);
+    cairo_save(cr);
+    cairo_translate(cr, 640, 0);
+    cairo_scale(cr, -1, 1);
+    p.draw(cr, "minigame/bruntfall/arcadeBorder.png", 0, 0);
+    cairo_restore(cr);
+    p.centred(cr, "minigame/bruntfall/leftx.png", L + 40, 384 - 30, 70, 50);
+    cairo_save(cr);
+    cairo_translate(cr, L + 120, 384 - 30);
+    cairo_scale(cr, -1, 1);
+    p.centred(cr, "minigame/bruntfall/leftx.png", 0, 0, 70, 50);
+    cairo_restore(cr);
+    p.centred(cr, "minigame/bruntfall/leftx.png", 512 - 40, 384 - 30, 70, 50, 90);
+    p.centred(cr, "minigame/bruntfall/bt_pause.png", R - 28, 28, 46, 46);
+    p.centred(cr, "minigame/bruntfall/gameover.png", 256, 170, 269, 29);
+    p.centred(cr, "minigame/bruntfall/quit.png", 200, 205, 85, 19);
+    p.centred(cr, "minigame/bruntfall/replay.png", 320, 205, 123, 19);
+    closeScreen(s, out / "bruntfall.png");
+  }
+}
+
 }  // namespace
 
 int writePreviews(const std::filesystem::path& assets, const std::filesystem::path& out) {
@@ -259,6 +422,25 @@ int writePreviews(const std::filesystem::path& assets, const std::filesystem::pa
   mapScreen(p, out, false, "interface/postCard66.png", false, "map_road66.png");
   mapScreen(p, out, false, "interface/postCardMontreal_2.png", true, "map_montreal2.png");
   optionsScreen(p, out);
+  shopScreen(p, out);
+  achievementScreen(p, out);
+  minigameScreens(p, out);
+  const char* story[] = {"story/journal1.png", "story/journal2.png", "story/journal3.png", "story/journal4.png",
+                         "story/journalFin.png", "story/newspaper_end.png", "story/credit.png",
+                         "story/newspaper_thanks.png"};
+  const double tilts[] = {-10, 5, -3, 0, -10, -5, 0, 5};
+  for (int i = 0; i < 8; ++i)
+    storyScreen(p, out, story, tilts, i + 1, "story_" + std::to_string(i + 1) + ".png");
+  grid(p, out, {"tutorial/pannel_1-x2.png", "tutorial/pannel_2-x2.png", "tutorial/pannel_3-x2.png",
+                "tutorial/pannel_4-x2.png", "tutorial/pannel_5-x2.png", "tutorial/pannel_6-x2.png",
+                "tutorial/pannel_7-x2.png", "tutorial/pannel_8-x2.png", "tutorial/pannel_9-x2.png"},
+       3, 370, 210, "tutorial_panels.png");
+  grid(p, out, {"tutorial/scratchRun-x2.png", "tutorial/scratchJump-x2.png", "tutorial/scratchDash-x2.png",
+                "tutorial/arrow-x2.png"}, 1, 1400, 300, "tutorial_sheets.png");
+  std::vector<std::string> pages;
+  for (const char* f : story) pages.push_back(std::string(f).replace(std::string(f).size() - 4, 4, "-x2.png"));
+  grid(p, out, {pages.begin(), pages.begin() + 4}, 2, 700, 586, "story_grid_a.png");
+  grid(p, out, {pages.begin() + 4, pages.end()}, 2, 700, 586, "story_grid_b.png");
   resultsScreen(p, out, "interface/journal/newspaper_wins_road66.png", true, true, "results_win66.png");
   resultsScreen(p, out, "interface/journal/newspaper_fails_montreal.png", true, false, "results_failMontreal.png");
   resultsScreen(p, out, "interface/journal/newspaper_fails_endless.png", false, false, "results_failEndless.png");
