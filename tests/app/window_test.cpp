@@ -1,6 +1,8 @@
 // A real window: under a private Xvfb server, the window backend opens, draws a frame of a
 // scene with a coloured rectangle and reads it back. Skipped where Xvfb is not installed.
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -71,6 +73,20 @@ class Xvfb {
   std::string display_;
 };
 
+// SDL and Mesa open the X, GL and driver libraries themselves and close them when the
+// window goes; their own small leaks would then show as "unknown module" to the leak
+// checker, which no suppression can name. Pinned while the window lives, they stay loaded
+// to the end, are named, and tests/sanitizer_defaults.cpp suppresses them.
+void pinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 TEST(Window, DrawsAFrameOfAColouredRectangle) {
   const auto program = findProgram("Xvfb");
   if (!program) GTEST_SKIP() << "Xvfb is not installed";
@@ -93,6 +109,7 @@ TEST(Window, DrawsAFrameOfAColouredRectangle) {
     t.engine->tick(true);
     backend.waitForNextFrame();
   }
+  pinLoadedLibraries();
   ASSERT_TRUE(backend.renderer().writeScreenshot(t.dir / "window.png"));
   SDL_Surface* shot = test::loadPng(t.dir / "window.png");
   ASSERT_NE(shot, nullptr);
