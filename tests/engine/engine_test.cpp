@@ -30,6 +30,12 @@ TEST(EngineTick, RunsTheSevenStepsInOrder) {
   e.scenes().registerScene("b", std::make_unique<Recorder>(log));
   e.scenes().gotoScene("a");
   log.clear();
+  // 16 frames of 10 x 10 over 600 ms, playing from frame 0.
+  w.files.add("assets", "anim/run.png");
+  w.backend->fake.sizes["run.png"] = {160, 10};
+  auto sheet = e.display().newImageSheet("anim/run.png", 10, 10, 16);
+  Sprite* runner = e.display().newSprite(e.display().stage(), {{sheet, 1, 16}}, {{"run", 1, 16, 600, 0}});
+  runner->play();
 
   // Everything below comes due on frame 3 (100 ms).
   for (int64_t f = 1; f <= 2; ++f) e.tick();
@@ -38,7 +44,11 @@ TEST(EngineTick, RunsTheSevenStepsInOrder) {
     if (e.frame() == 2) in.queueTouch(TouchPhase::Began, 0, 10, 10);
   };
   e.timers().performWithDelay(33, [&] { mark("timer"); });  // due at 99.7 ms
-  e.addFrameListener([&] { mark("update"); });
+  int frameSeenByUpdate = 0;
+  e.addFrameListener([&] {
+    mark("update");
+    frameSeenByUpdate = runner->frame();
+  });
   e.addFrameListener([&] { mark("moveCamera"); });
   e.addStepHook([&] { mark("physics"); });
   Group* view = e.scenes().currentView();
@@ -54,6 +64,16 @@ TEST(EngineTick, RunsTheSevenStepsInOrder) {
   EXPECT_EQ(e.timeMs(), 100);
   EXPECT_EQ(w.backend->fake.frames, drawnBefore + 1);
   EXPECT_EQ(w.backend->pumps, 3);
+  // Step 4 still sees the frame of 66.7 ms; step 6 takes the one of 100 ms before step 7 draws.
+  EXPECT_EQ(frameSeenByUpdate, 2);
+  EXPECT_EQ(runner->frame(), 3);
+  bool drawn = false;
+  for (const auto& q : w.backend->fake.quads) {
+    if (q.texture != sheet->texture.get()) continue;
+    drawn = true;
+    EXPECT_FLOAT_EQ(q.sx, 20);
+  }
+  EXPECT_TRUE(drawn);
 }
 
 TEST(EngineTick, ListenersAddedOrRemovedInsideATickTakeEffectNextTick) {
