@@ -1,7 +1,7 @@
 // The boost slide: a swipe to the right that began well inside the screen.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
@@ -12,7 +12,7 @@ struct BoostCase {
   bool accepted;
 };
 
-class BoostSlide : public RunFixture, public ::testing::WithParamInterface<BoostCase> {
+class BoostSlide : public GameplayFixture, public ::testing::WithParamInterface<BoostCase> {
  protected:
   void SetUp() override {
     startRun("route66", 7, R"({"boost": 1})");

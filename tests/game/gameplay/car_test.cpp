@@ -1,14 +1,14 @@
 // The car: its front and body zones, a dash into it, and the crash that ends with a throw.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
 using game::Etat;
 
-class CarTest : public RunFixture {
+class CarTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66");
@@ -129,7 +129,7 @@ TEST_F(CarTest, BothZonesAtOnceStillLetTheHeroGetUp) {
   EXPECT_DOUBLE_EQ(state().runSpeed, state().hitSpeed);
 }
 
-class CashValue : public RunFixture {};
+class CashValue : public GameplayFixture {};
 
 TEST_F(CashValue, FollowsTheCashMultiplier) {
   startRun("route66", 7, R"({"multiplier": 4})");

@@ -1,7 +1,7 @@
 // The big coin: caught only in mid-jump, then a cool-down of 301 to 450 frames.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
@@ -13,7 +13,7 @@ struct CoinCase {
   double score;
 };
 
-class BigCoinCatch : public RunFixture, public ::testing::WithParamInterface<CoinCase> {
+class BigCoinCatch : public GameplayFixture, public ::testing::WithParamInterface<CoinCase> {
  protected:
   void SetUp() override {
     startRun(GetParam().course);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, BigCoinCatch,
                                            CoinCase{"endless", "endless", 0, 100}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-class CoinTest : public RunFixture {
+class CoinTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66");

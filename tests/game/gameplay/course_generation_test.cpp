@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
-class CourseTest : public RunFixture {
+class CourseTest : public GameplayFixture {
  protected:
   void begin(const char* course) {
     startRun(course);

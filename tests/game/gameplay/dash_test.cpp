@@ -1,14 +1,14 @@
 // The dash: its speeds and timer, the energy it needs, and a knock-down in the middle.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
 using game::Etat;
 
-class DashTest : public RunFixture {
+class DashTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66");

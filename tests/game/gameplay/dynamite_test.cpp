@@ -1,12 +1,12 @@
 // The bought dynamite: a tap on the car wrecks it for no reward, once.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
-class DynamiteTest : public RunFixture {
+class DynamiteTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66", 7, R"({"dynamite": 1})");

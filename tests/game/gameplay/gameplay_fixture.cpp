@@ -1,4 +1,4 @@
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 
 namespace brunt::test {
 
-void RunFixture::startRun(std::string course, uint64_t seed, std::string gameData) {
+void GameplayFixture::startRun(std::string course, uint64_t seed, std::string gameData) {
   if (!gameData.empty()) writeData(gameData);
   boot(course, seed);
   for (int i = 0; i < 120; ++i) {
@@ -20,13 +20,13 @@ void RunFixture::startRun(std::string course, uint64_t seed, std::string gameDat
   FAIL() << "the course " << course << " was never entered (current scene: " << scene() << ")";
 }
 
-game::RunContext& RunFixture::ctx() {
+game::RunContext& GameplayFixture::ctx() {
   auto* run = dynamic_cast<game::RunScene*>(engine().scenes().current());
-  if (!run || !run->context()) throw std::logic_error("RunFixture: no run scene is current");
+  if (!run || !run->context()) throw std::logic_error("GameplayFixture: no run scene is current");
   return *run->context();
 }
 
-void RunFixture::quietRoad() {
+void GameplayFixture::quietRoad() {
   game::Pools& p = pools();
   for (auto& s : p.spikes) {
     s.isAlive = false;
@@ -47,32 +47,32 @@ void RunFixture::quietRoad() {
   state().eventTimer = 1'000'000;
 }
 
-void RunFixture::longLife() {
+void GameplayFixture::longLife() {
   state().maxLife = 100'000;
   hero().life = 100'000;
 }
 
-void RunFixture::holdHeroAt(double by) {
+void GameplayFixture::holdHeroAt(double by) {
   hero().y = by;
   hero().accel = 17 + 1.3;  // after its decay the push cancels the 17 of gravity
   state().onGround = false;
 }
 
-int RunFixture::untilNextBlock(int limit) {
+int GameplayFixture::untilNextBlock(int limit) {
   const double before = state().distance;
   return until([&] { return state().distance != before; }, limit);
 }
 
-std::string RunFixture::sequence() {
+std::string GameplayFixture::sequence() {
   return hero().sprite ? hero().sprite->sequence() : std::string();
 }
 
-bool RunFixture::shown(std::string_view name) const {
+bool GameplayFixture::shown(std::string_view name) const {
   const engine::DisplayObject* object = find(name);
   return object && object->alpha > 0 && object->isVisible;
 }
 
-bool RunFixture::played(std::string_view file) const {
+bool GameplayFixture::played(std::string_view file) const {
   for (const auto& s : sounds())
     if (s == file) return true;
   return false;

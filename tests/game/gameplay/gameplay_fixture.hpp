@@ -10,7 +10,7 @@
 
 namespace brunt::test {
 
-class RunFixture : public GameFixture {
+class GameplayFixture : public GameFixture {
  protected:
   // Boots straight into a course and runs until it is entered and playing.
   // With `gameData`, that JSON text is the saved game the course reads at setup.

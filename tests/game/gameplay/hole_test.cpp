@@ -1,7 +1,7 @@
 // The hole: a harmless road picture in Road 66, a pit that ends the run elsewhere.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
@@ -15,7 +15,7 @@ struct HoleCase {
   bool swallows;
 };
 
-class HoleRule : public RunFixture, public ::testing::WithParamInterface<HoleCase> {
+class HoleRule : public GameplayFixture, public ::testing::WithParamInterface<HoleCase> {
  protected:
   void SetUp() override {
     startRun(GetParam().course);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, HoleRule,
                                            HoleCase{"endless", "endless", false, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-class HoleTest : public RunFixture {};
+class HoleTest : public GameplayFixture {};
 
 TEST_F(HoleTest, AJumpCarriesTheHeroOverIt) {
   startRun("montreal");

@@ -2,12 +2,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
-class JumpTest : public RunFixture {
+class JumpTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66");

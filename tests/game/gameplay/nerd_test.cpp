@@ -1,14 +1,14 @@
 // Nerds: rammed whatever the hero's state, kept off cars and holes, and counted.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
 using game::Etat;
 
-class NerdTest : public RunFixture {
+class NerdTest : public GameplayFixture {
  protected:
   void begin(const char* course, std::string data = "") {
     startRun(course, 7, std::move(data));

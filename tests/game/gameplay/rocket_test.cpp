@@ -1,7 +1,7 @@
 // The rocket of Paris and the endless run: low and high, dodged by height or a dash.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
@@ -16,7 +16,7 @@ struct RocketCase {
   bool knocksDown;
 };
 
-class RocketHeights : public RunFixture, public ::testing::WithParamInterface<RocketCase> {
+class RocketHeights : public GameplayFixture, public ::testing::WithParamInterface<RocketCase> {
  protected:
   void SetUp() override {
     startRun("paris");
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RocketCase{"lowOnAStunnedHero", 300, 317, Etat::Stun, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class RocketPass : public RunFixture {};
+class RocketPass : public GameplayFixture {};
 
 TEST_F(RocketPass, OverlapsTheBoxForElevenFramesAsItFlies) {
   startRun("endless");

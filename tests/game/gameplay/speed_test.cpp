@@ -1,12 +1,12 @@
 // The run speed per frame (cap, gain, brake) and the speedometer frame it shows.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
-class SpeedTest : public RunFixture {
+class SpeedTest : public GameplayFixture {
  protected:
   void SetUp() override {
     startRun("route66");

@@ -2,7 +2,7 @@
 // enough), or the run is over.
 #include <string>
 
-#include "game/gameplay/run_fixture.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
 
 namespace brunt::test {
 namespace {
@@ -22,7 +22,7 @@ struct WallCase {
   const char* sound;
 };
 
-class WallBreak : public RunFixture, public ::testing::WithParamInterface<WallCase> {
+class WallBreak : public GameplayFixture, public ::testing::WithParamInterface<WallCase> {
  protected:
   void SetUp() override {
     startRun(GetParam().course);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"endlessMiddleBelow120", "endless", Which::Middle, 119.99, true, false, 0, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class WallRun : public RunFixture {};
+class WallRun : public GameplayFixture {};
 
 TEST_F(WallRun, ADashStartedAtSeventyBreaksTheRoad66MiddleWall) {
   startRun("route66");
