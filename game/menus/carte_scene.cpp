@@ -4,9 +4,10 @@
 // and until it is answered only Yes and No are live.
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/engine.hpp"
-#include "engine/log.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/postcard.hpp"
@@ -154,6 +155,7 @@ class CarteScene : public engine::Scene {
     bool promptLive = false;    // Yes and No
     bool leaving = false;       // a switch is asked for: one per touch, one per visit
     engine::ListenerId keys = 0;
+    std::set<std::string> reported;  // missing scenes already logged
   };
 
   engine::Image* image(engine::Group& parent, std::string name, std::string_view file, float w, float h, float x,
@@ -194,7 +196,7 @@ class CarteScene : public engine::Scene {
 
   bool startSequence(const std::string& city) {
     if (!v_->controlsLive || v_->leaving) return false;
-    if (!sceneReady(*shared_, city)) return true;
+    if (!ready(city)) return true;
     shared_->engine.audio().play(v_->levelStart);
     stopMenuMusic(*shared_);
     leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", city}});
@@ -210,11 +212,18 @@ class CarteScene : public engine::Scene {
 
   bool startTuto() {
     if (!v_->promptLive || v_->leaving) return false;
-    if (!sceneReady(*shared_, "tutorial")) return true;
+    if (!ready("tutorial")) return true;
     shared_->engine.audio().play(v_->click);
     stopMenuMusic(*shared_);
     leave("tutorial", {engine::Effect::Fade, kFadeToTutorialMs});
     return true;
+  }
+
+  // A scene this build lacks leaves the player here, music and all; said once a visit.
+  bool ready(const std::string& scene) {
+    if (shared_->engine.scenes().has(scene)) return true;
+    if (v_->reported.insert(scene).second) sceneReady(*shared_, scene);
+    return false;
   }
 
   // Further events of the same touch do nothing once a switch is asked for.

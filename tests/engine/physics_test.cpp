@@ -3,9 +3,12 @@
 // makes the free-fall game's numbers work.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/physics.hpp"
 
@@ -315,6 +318,57 @@ TEST_F(World, ABodyRemovedDuringTheReportsIsGoneAfterThem) {
   EXPECT_EQ(world.find(bId), nullptr);
   EXPECT_EQ(world.bodyCount(), 2u);  // the ground and a
   EXPECT_EQ(worldReports, 1) << "only a's landing on the ground reached the world";
+}
+
+// With the engine: one step a tick, the followed picture moves with its body, and a body
+// whose picture is gone leaves the world.
+TEST(PhysicsWithEngine, StepsOnEveryTickAndMovesTheObjectsItFollows) {
+  EngineConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() / "brunt-physics-engine";
+  config.assetRoot = "/nonexistent";
+  Engine engine(config, makeNullBackend({}), nullptr);
+  auto& display = engine.display();
+  Group* view = display.newGroup(display.stage());
+  view->x = 10;  // the picture's parent is offset: positions go through it
+  Image* crate = display.newImage(*view, "crate.png", 40, 40);
+  crate->x = 246;
+  crate->y = 90;
+  auto world = std::make_unique<PhysicsWorld>(engine, Vec2{0, 20});
+  BodyDef ground;
+  ground.type = BodyType::Static;
+  ground.x = 256;
+  ground.y = kGroundTop + 28;
+  ground.fixtures = {FixtureDef::box(512, 56)};
+  world->addBody(ground);
+  BodyDef d;
+  d.fixtures = {FixtureDef::box(40, 40)};
+  Body* body = world->addBody(d, crate);
+  EXPECT_FLOAT_EQ(body->position().x, 256) << "taken from the picture, in content units";
+  EXPECT_FLOAT_EQ(body->position().y, 90);
+
+  for (int i = 0; i < 60; ++i) engine.tick(false);
+  EXPECT_EQ(world->stepCount(), 60);
+  EXPECT_NEAR(crate->y, kGroundTop - 20, 1.0f);
+  EXPECT_FLOAT_EQ(crate->y, body->position().y);
+  EXPECT_FLOAT_EQ(crate->x + view->x, body->position().x);
+
+  body->setPosition(100, 50);  // moved by position: the picture goes along at once
+  EXPECT_FLOAT_EQ(crate->x, 90);
+  EXPECT_FLOAT_EQ(crate->y, 50);
+
+  world->pause();
+  for (int i = 0; i < 10; ++i) engine.tick(false);
+  EXPECT_EQ(world->stepCount(), 60);
+  EXPECT_FLOAT_EQ(crate->y, 50);
+  world->resume();
+
+  crate->removeSelf();
+  engine.tick(false);
+  EXPECT_EQ(world->bodyCount(), 1u) << "only the ground is left";
+  world.reset();
+  engine.tick(false);  // the world is off the engine's ticks
+  std::error_code ec;
+  std::filesystem::remove_all(config.dataDir, ec);
 }
 
 }  // namespace
