@@ -77,7 +77,7 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     throw std::runtime_error("libpng failed writing " + file.string());
   }
   png_init_io(png, fp.get());
-  png_set_compression_level(png, 9);
+  png_set_compression_level(png, 6);
   png_set_compression_mem_level(png, 9);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,

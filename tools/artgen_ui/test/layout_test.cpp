@@ -1,1 +1,110 @@
+// The sheet layout the engine's loader expects, and the files one asset turns into.
 #include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "asset_list.hpp"
+#include "paint_kit.hpp"
+#include "png_io.hpp"
+#include "prng.hpp"
+#include "render.hpp"
+#include "sheet_layout.hpp"
+
+namespace brunt::artgen {
+namespace {
+
+struct GridCase {
+  int frameW, frameH, frames;
+  int columns, rows, width, height;
+};
+
+TEST(SheetGrid, FollowsTheLoadersRule) {
+  const GridCase cases[] = {
+      {81, 81, 11, 11, 1, 891, 81},        // speedometer: all in one row
+      {412, 91, 10, 9, 2, 3708, 182},      // warning at double size: 9 fit in 4096
+      {210, 141, 20, 19, 2, 3990, 282},    // tutorial arrow at double size
+      {316, 276, 18, 12, 2, 3792, 552},    // sketch jump at double size
+      {64, 62, 1, 1, 1, 64, 62},           // a single frame
+      {4096, 10, 3, 1, 3, 4096, 30},       // exactly one per row
+      {5000, 10, 2, 1, 2, 5000, 20},       // wider than the limit: still one per row
+  };
+  for (const GridCase& c : cases) {
+    const SheetGrid g = sheetGrid(c.frameW, c.frameH, c.frames);
+    EXPECT_EQ(g.columns, c.columns) << c.frameW << "x" << c.frames;
+    EXPECT_EQ(g.rows, c.rows) << c.frameW << "x" << c.frames;
+    EXPECT_EQ(g.width, c.width);
+    EXPECT_EQ(g.height, c.height);
+  }
+  const SheetGrid g = sheetGrid(412, 91, 10);
+  EXPECT_EQ(frameColumn(g, 9), 8);
+  EXPECT_EQ(frameRow(g, 9), 0);
+  EXPECT_EQ(frameColumn(g, 10), 0);
+  EXPECT_EQ(frameRow(g, 10), 1);
+}
+
+TEST(X2Name, GoesBeforeTheExtension) {
+  EXPECT_EQ(x2Name("interface/btBack.png"), "interface/btBack-x2.png");
+  EXPECT_EQ(x2Name("a.b/c.png"), "a.b/c-x2.png");
+  EXPECT_EQ(x2Name("noext"), "noext-x2");
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("artgen_ui_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::string bytes(const std::string& rel) {
+    std::ifstream in(root_ / rel, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::filesystem::path root_;
+};
+
+// A frame that draws its number as a bar and some random dots, so frames differ.
+void bars(cairo_t* cr, const Frame& f) {
+  Prng rng(f.seed);
+  kit::colour(cr, kit::pal::red.base);
+  cairo_rectangle(cr, 0, 0, f.w * (f.index + 1) / f.count, f.h / 2);
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i) {
+    kit::circlePath(cr, rng.range(0, f.w), rng.range(f.h / 2, f.h), 1.5);
+  }
+  kit::colour(cr, kit::pal::blue.base);
+  cairo_fill(cr);
+}
+
+TEST_F(RenderTest, SheetAndItsDoubleFollowTheLayoutAndRepeatExactly) {
+  AssetList list;
+  list.sheet("t/warn.png", 204, 46, 10, bars, 412, 91);
+  const auto lines = renderAsset(list.assets().front(), root_);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(formatManifestLine(lines[0]), "t/warn.png 2040 46 204 46 10");
+  EXPECT_EQ(formatManifestLine(lines[1]), "t/warn-x2.png 3708 182 412 91 10");
+  const PngSummary s = readPngSummary(root_ / "t/warn-x2.png");
+  ASSERT_TRUE(s.valid) << s.error;
+  EXPECT_EQ(s.width, 3708);
+  EXPECT_EQ(s.height, 182);
+  const std::string first = bytes("t/warn.png"), firstX2 = bytes("t/warn-x2.png");
+  renderAsset(list.assets().front(), root_);
+  EXPECT_EQ(bytes("t/warn.png"), first);
+  EXPECT_EQ(bytes("t/warn-x2.png"), firstX2);
+}
+
+TEST_F(RenderTest, PlainImageIsOneFrameOfItsOwnSize) {
+  AssetList list;
+  list.image("t/flag.png", 16, 20, bars);
+  const auto lines = renderAsset(list.assets().front(), root_);
+  EXPECT_EQ(formatManifestLine(lines[0]), "t/flag.png 16 20 16 20 1");
+  EXPECT_EQ(formatManifestLine(lines[1]), "t/flag-x2.png 32 40 32 40 1");
+}
+
+}  // namespace
+}  // namespace brunt::artgen
