@@ -129,6 +129,23 @@ TEST_F(CarTest, BothZonesAtOnceStillLetTheHeroGetUp) {
   EXPECT_DOUBLE_EQ(state().runSpeed, state().hitSpeed);
 }
 
+class EndlessCar : public GameplayFixture {};
+
+TEST_F(EndlessCar, AKnockDownShowsNoMarks) {
+  startRun("endless");
+  quietRoad();
+  frames(2);
+  pools().car.isAlive = true;
+  pools().car.x = 200;
+  pools().car.y = 325;
+  stopRoad();
+  frames(1);
+  ASSERT_EQ(hero().etat, Etat::Stun);
+  EXPECT_FALSE(shown("btXJump"));
+  EXPECT_FALSE(shown("btXDash"));
+  EXPECT_DOUBLE_EQ(hero().money, 0);
+}
+
 class CashValue : public GameplayFixture {};
 
 TEST_F(CashValue, FollowsTheCashMultiplier) {
