@@ -64,6 +64,9 @@ class MixerAudio final : public Audio {
     }
     Mix_AllocateChannels(kChannelCount);
     Mix_ReserveChannels(kFirstEffectChannel);
+    // SDL_mixer stamps a paused channel with SDL's tick count, and a stamp of 0 reads
+    // as "not paused": wait out SDL's first millisecond so an early pause holds.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     open_ = true;
     applyVolume(recordedVolume());
     return true;
