@@ -16,6 +16,8 @@ engine::ProbeValue goal(const std::optional<double>& g) {
 }  // namespace
 
 void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
+  // The course generation state (eventCode, eventTimer, check, groundY) and the ground
+  // memory (onGround, wasOnGround) are offered by the gameplay's probes.
   RunContext* c = &ctx;
   auto num = [&probes](std::string name, auto getter) {
     probes.add(std::move(name), [getter] { return engine::ProbeValue{static_cast<double>(getter())}; });
@@ -50,11 +52,6 @@ void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
     return c->course.endless ? engine::ProbeValue{} : engine::ProbeValue{c->state.courseLength};
   });
   num("midPoint", [c] { return c->state.midPoint; });
-  num("eventCode", [c] { return c->state.eventCode; });
-  num("eventTimer", [c] { return c->state.eventTimer; });
-  num("groundY", [c] { return c->state.groundY; });
-  flag("onGround", [c] { return c->state.onGround; });
-  flag("wasOnGround", [c] { return c->state.wasOnGround; });
   flag("hasDynamite", [c] { return c->state.hasDynamite; });
   flag("hasBoost", [c] { return c->state.hasBoost; });
   num("nerdCount", [c] { return c->state.nerdCount; });
@@ -64,7 +61,6 @@ void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
   probes.add("carGoalLeft", [c] { return goal(c->state.carGoalLeft); });
   probes.add("holeGoalLeft", [c] { return goal(c->state.holeGoalLeft); });
   probes.add("meterGoalLeft", [c] { return goal(c->state.meterGoalLeft); });
-  num("check", [c] { return c->state.check; });
 }
 
 }  // namespace brunt::game
