@@ -402,7 +402,7 @@ void addHud(AssetList& list) {
   }
   list.image("interface/trajet.png", 320, 27, [](cairo_t* cr, const Frame&) { track(cr); });
   list.image("interface/bruntHead.png", 37, 43, [](cairo_t* cr, const Frame& f) {
-    fig::bruntHead(cr, f.w / 2, f.h / 2 + 1, 34, fig::Face::Angry, 1.8);
+    fig::bruntHead(cr, f.w / 2, f.h / 2 + 1, 28.5, fig::Face::Angry, 1.6);
   });
   list.image("interface/bt_jump.png", 60, 59, [](cairo_t* cr, const Frame&) {
     const double fy = roundButton(cr, 30, 29.5, 28.5, pal::blue, 2.4);

@@ -542,8 +542,8 @@ void loadingScreen(cairo_t* cr, double w, double h) {
   for (double x = 20; x < w; x += 60) cairo_rectangle(cr, x, 300, 32, 6);
   colour(cr, pal::yellow.base);
   cairo_fill(cr);
-  fig::brunt(cr, w / 2 - 20, 290, 150, fig::running(0.25), {});
-  fig::speedLines(cr, w / 2 - 90, 205, 90, 90, 6, 3);
+  fig::brunt(cr, w / 2 - 10, 292, 160, fig::running(0.7), {});
+  fig::speedLines(cr, w / 2 - 80, 215, 110, 80, 6, 3.5, hex(0x8d86a0));
   TextStyle s{Font::Umbrage, 44, pal::yellow.base, 2.5};
   s.tracking = 4;
   textCentred(cr, s, w / 2, 340, "LOADING...");

@@ -669,7 +669,7 @@ void addMinigames(AssetList& list) {
     pixelButton(cr, f.w, f.h, hex(0x3fae4c), hex(0x2a7a35));
     const px::Map play = {"kk.....", "kwk....", "kwwk...", "kwwwk..", "kwwwwk.", "kwwwk..", "kwwk...",
                           "kwk....", "kk....."};
-    px::draw(cr, 16, 4, 4, play, {{'k', hex(0x1a1520)}, {'w', pal::white}});
+    px::draw(cr, 11, 4, 4, play, {{'k', hex(0x1a1520)}, {'w', pal::white}});
   });
 }
 

@@ -205,8 +205,8 @@ void photoSorry(cairo_t* cr, Box b, std::uint64_t seed) {
 void photoWave(cairo_t* cr, Box b, std::uint64_t seed) {
   const double g = scene::backdrop(cr, b, Place::Endless, seed, 1.3);
   fig::Pose p = fig::standing();
-  p.upperFront = 100;
-  p.foreFront = 170;
+  p.upperBack = -150;
+  p.foreBack = -178;
   p.face = fig::Face::Grin;
   fig::brunt(cr, b.x + b.w * 0.5, g, b.h * 0.66, p, {});
   fig::nerd(cr, b.x + b.w * 0.2, g, b.h * 0.4, fig::NerdPose::Cheer, fig::nerdLook(1), false, 1.0);
@@ -275,7 +275,7 @@ void creditsPage(cairo_t* cr, std::uint64_t seed) {
   cairo_clip(cr);
   colour(cr, hex(0xe8c38a));
   cairo_paint(cr);
-  fig::brunt(cr, frame.cx() + 4, frame.bottom() + 70, 200, fig::standing(), {});
+  fig::brunt(cr, frame.cx() + 2, frame.bottom() + 52, 172, fig::standing(), {});
   cairo_restore(cr);
   cairo_new_path(cr);
   ellipsePath(cr, frame.cx(), frame.cy(), frame.w / 2, frame.h / 2);

@@ -344,9 +344,9 @@ Pose running(double phase) {
   p.thighBack = 8 - 40 * s;
   p.shinBack = p.thighBack - 25 - 30 * std::max(0.0, c);
   p.upperFront = 10 - 45 * s;
-  p.foreFront = p.upperFront + 85;
+  p.foreFront = p.upperFront + 70;
   p.upperBack = 10 + 45 * s;
-  p.foreBack = p.upperBack + 85;
+  p.foreBack = p.upperBack + 70;
   p.rise = 2.5 * std::abs(c);
   p.face = Face::Angry;
   return p;
@@ -963,7 +963,7 @@ void phone(cairo_t* cr, double cx, double cy, double h, double turnDeg, double l
   cairo_restore(cr);
 }
 
-void speedLines(cairo_t* cr, double x, double y, double len, double spread, int count, double lw) {
+void speedLines(cairo_t* cr, double x, double y, double len, double spread, int count, double lw, Rgb colour) {
   cairo_new_path(cr);
   for (int i = 0; i < count; ++i) {
     const double t = count == 1 ? 0.5 : static_cast<double>(i) / (count - 1);
@@ -972,7 +972,7 @@ void speedLines(cairo_t* cr, double x, double y, double len, double spread, int 
     cairo_move_to(cr, x, yy);
     cairo_line_to(cr, x - l, yy);
   }
-  kit::colour(cr, pal::ink);
+  kit::colour(cr, colour);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
 }

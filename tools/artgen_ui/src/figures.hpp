@@ -69,7 +69,8 @@ void dummy(cairo_t* cr, double x, double y, double height, double turnDeg, doubl
 void car(cairo_t* cr, double x, double y, double length, const kit::Tone& body, double lw, bool wrecked = false);
 void phone(cairo_t* cr, double cx, double cy, double h, double turnDeg, double lw);
 // Cartoon speed lines to the left of (x, y).
-void speedLines(cairo_t* cr, double x, double y, double len, double spread, int count, double lw);
+void speedLines(cairo_t* cr, double x, double y, double len, double spread, int count, double lw,
+                kit::Rgb colour = kit::pal::ink);
 // A cartoon impact star.
 void burst(cairo_t* cr, double cx, double cy, double r, const kit::Tone& t, double lw, int points = 12);
 

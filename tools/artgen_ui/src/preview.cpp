@@ -437,6 +437,25 @@ int writePreviews(const std::filesystem::path& assets, const std::filesystem::pa
        3, 370, 210, "tutorial_panels.png");
   grid(p, out, {"tutorial/scratchRun-x2.png", "tutorial/scratchJump-x2.png", "tutorial/scratchDash-x2.png",
                 "tutorial/arrow-x2.png"}, 1, 1400, 300, "tutorial_sheets.png");
+  const char* parts[] = {"interface/bt_jump", "interface/bt_dash", "interface/x_bt", "interface/btPause",
+                         "interface/btPlay", "interface/btBack", "interface/tntActif", "interface/boostActif",
+                         "interface/flag", "interface/bruntHead", "interface/carte/markerTexas",
+                         "interface/carte/markerMontreal", "interface/carte/markerParis", "interface/wallet",
+                         "interface/score", "interface/us", "interface/can", "interface/eur", "interface/distance",
+                         "interface/carte/btRun", "interface/carte/btEndless", "interface/carte/btYes",
+                         "interface/carte/btNo", "interface/journal/btRetry", "interface/journal/btShop",
+                         "interface/journal/btMenu", "interface/journal/bt_next", "interface/volume/moin",
+                         "interface/volume/plus", "interface/bt_tutorial", "interface/btNewspaper",
+                         "interface/playMinigame", "minigame/bruntfall/leftx", "minigame/bruntfall/bt_pause",
+                         "minigame/bruntfall/bt_quit", "minigame/bruntfall/bt_resume",
+                         "interface/lifebar/barreVie_4", "interface/dashbar/barreDash_5"};
+  std::vector<std::string> partFiles;
+  for (const char* f : parts) partFiles.push_back(std::string(f) + "-x2.png");
+  grid(p, out, partFiles, 8, 175, 130, "parts.png");
+  grid(p, out, {"interface/loading.png", "interface/boom.png", "interface/menu/wall.png", "interface/carte/wall.png",
+                "interface/wall.png", "interface/shop/wall.png", "interface/achievement/wall.png",
+                "interface/menu/table.png"},
+       2, 700, 384, "backdrops.png");
   std::vector<std::string> pages;
   for (const char* f : story) pages.push_back(std::string(f).replace(std::string(f).size() - 4, 4, "-x2.png"));
   grid(p, out, {pages.begin(), pages.begin() + 4}, 2, 700, 586, "story_grid_a.png");
