@@ -79,6 +79,7 @@ TEST_F(CarteTest, NoClosesThePromptForGood) {
   frames(1);
   EXPECT_TRUE(played("sound/click.mp3"));
   EXPECT_EQ(data().number("tutorial"), 1);
+  EXPECT_EQ(probe("data.tutorial"), engine::ProbeValue(1.0));
   EXPECT_EQ(data().saveCount(), saves + 1) << "saved at once";
   EXPECT_LT(find("window")->contentBounds().yMax, 0) << "out of sight";
   EXPECT_LT(find("btYes")->contentBounds().yMax, 0);
@@ -187,6 +188,7 @@ TEST_F(CarteTest, AMarkerTouchedTwiceRaisesItsCardOnceAndItStaysUp) {
   frames(5);  // 200 ms
   EXPECT_EQ(card("postcard66"), "shown");
   EXPECT_FLOAT_EQ(find("postcard66")->y, hiddenY - 150) << "raised by its own height";
+  EXPECT_EQ(probe("@postcard66.y"), engine::ProbeValue(double(hiddenY - 150)));
   EXPECT_FLOAT_EQ(find("postcard66")->contentBounds().yMax, 384);
   ASSERT_TRUE(press("texas"));
   frames(8);

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/probe_reader.hpp"
+
 namespace brunt::test {
 
 namespace fs = std::filesystem;
@@ -135,9 +137,13 @@ engine::DisplayObject* GameFixture::find(std::string_view name) const {
 
 std::optional<engine::ProbeValue> GameFixture::probe(std::string_view name) const {
   if (!engine_) return std::nullopt;
-  engine::Scene* current = engine_->scenes().current();
-  if (!current) return std::nullopt;
-  return current->probes().get(name);
+  if (engine::Scene* current = engine_->scenes().current()) {
+    if (auto own = current->probes().get(name)) return own;
+  }
+  probeFrame_ = engine_->frame();
+  engine::ProbeValue v = app::ProbeReader(*engine_, probeFrame_).read(name);
+  if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+  return v;
 }
 
 std::string GameFixture::scene() const { return engine_ ? engine_->scenes().currentName() : std::string(); }

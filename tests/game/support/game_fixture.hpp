@@ -66,7 +66,9 @@ class GameFixture : public ::testing::Test {
   engine::DisplayObject* find(std::string_view name) const;
   // The centre of the named object's content bounds (nothing when absent).
   std::optional<engine::Vec2> centreOf(std::string_view name) const;
-  // A probe of the current scene, or nothing when it offers none of that name.
+  // A probe by the harness's names: the current scene's own ("postcard66.state"), then the
+  // ones always offered ("music", "data.moneyUsa", "@hero.y", ...). Nothing when there is
+  // no such probe now.
   std::optional<engine::ProbeValue> probe(std::string_view name) const;
   std::string scene() const;
   // Effects started during the last tick.
@@ -84,6 +86,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   game::Shared* shared_ = nullptr;
   std::optional<engine::Vec2> pendingRelease_;
+  mutable int64_t probeFrame_ = 0;
   bool releaseAfterNextTick_ = false;
 };
 
