@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"jumpClearsIt", 170, Etat::Normal, 255, 0, false, false, false, 0},
         ZoneCase{"jumpOneTooLow", 170, Etat::Normal, 256, -10, true, true, true, 0},
         ZoneCase{"aheadOfBothZones", 216, Etat::Normal, 317, 0, false, false, false, 0},
+        ZoneCase{"frontZoneJustReached", 214.9, Etat::Normal, 317, -5, false, true, true, 0},
+        ZoneCase{"bodyZoneUntilItsLastUnit", 20.5, Etat::Normal, 317, -5, true, true, false, 0},
+        ZoneCase{"behindTheHero", 19.5, Etat::Normal, 317, 0, false, false, false, 0},
         ZoneCase{"stunnedHeroIsIgnored", 170, Etat::Stun, 317, 0, false, true, false, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -100,17 +103,21 @@ TEST_F(CarTest, RunningIntoItEndsInAThrowAndGettingUpAtTheRecoverySpeed) {
   state().runSpeed = 30;
   ASSERT_GT(until([&] { return hero().etat == Etat::Stun; }, 10), 0);
   EXPECT_TRUE(pools().car.isAlive);  // it waits to be thrown
-  bool sawThrow = false, sawFlight = false;
+  bool sawThrow = false;
+  int released = 0, frame = 0;
   const int f = until(
       [&] {
+        ++frame;
         sawThrow = sawThrow || sequence() == "throw";
-        sawFlight = sawFlight || (pools().car.threw && pools().car.y < 325);
+        if (released == 0 && pools().car.threw) released = frame;
         return hero().etat == Etat::Normal;
       },
       60);
   ASSERT_GT(f, 0);
   EXPECT_TRUE(sawThrow);
-  EXPECT_TRUE(sawFlight);
+  ASSERT_GT(released, 0);
+  // 40 up a frame from 325: above -75 after its 11th step, the first one in the frame of release.
+  EXPECT_EQ(frame - released, 10);
   EXPECT_FALSE(pools().car.isAlive);
   EXPECT_FALSE(pools().car.threw);
   EXPECT_EQ(sequence(), "running");
