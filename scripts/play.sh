@@ -8,5 +8,5 @@ build=${BRUNT_BUILD_DIR:-"$root/build"}
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRUNT_BENCHMARKS=OFF
-cmake --build "$build" -j"$(nproc)" --target the-brunt
+cmake --build "$build" -j"${BRUNT_JOBS:-$(nproc)}" --target the-brunt
 exec "$build/app/the-brunt" "$@"

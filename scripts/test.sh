@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRUNT_BUILD_DIR:-"$root/build"}
-jobs=$(nproc)
+jobs=${BRUNT_JOBS:-$(nproc)}
 
 bash "$root/scripts/install-deps.sh"
 
