@@ -307,7 +307,7 @@ void addStory(AssetList& list) {
        "The clip everybody is watching.", 1, photoViral, false},
       {"story/journal3.png", intro, "THE BRUNT VANISHES",
        "Seen running through the desert at dawn, faster than a truck.",
-       "A trucker says he was overtaken on Road 66 by a bald giant in a red vest who ran faster than his "
+       "A trucker says he was overtaken on Road 66 by a giant in a red vest who ran faster than his "
        "truck and shouted the names of nerds. Others saw him smash a wall with one shoulder. Is The Brunt "
        "training for something? Nerds, be warned.",
        "Faster than a truck, says the driver.", 0, photoTraining, false},

@@ -225,11 +225,26 @@ void headShape(cairo_t* cr, const Pen& pen, P c, Face face) {
   kit::colour(cr, pen.line, pen.alpha);
   cairo_set_line_width(cr, pen.lw);
   cairo_stroke(cr);
-  // gleam on the bald head
+  // his black flat-top, square on top, with a sideburn in front of the ear
+  const Tone hair{kit::hex(0x2a2320), kit::hex(0x161210)};
+  shape(cr, pen, hair, 0, -1.2, [&] {
+    cairo_move_to(cr, c.x - 10.6, c.y - 3);
+    cairo_line_to(cr, c.x - 11.2, c.y - 10.5);
+    cairo_line_to(cr, c.x - 8.4, c.y - 15);
+    cairo_line_to(cr, c.x + 7.2, c.y - 15);
+    cairo_line_to(cr, c.x + 9.6, c.y - 9.8);
+    cairo_line_to(cr, c.x + 7.8, c.y - 7.8);
+    cairo_line_to(cr, c.x + 1.2, c.y - 8.0);
+    cairo_line_to(cr, c.x + 1.0, c.y - 2.5);
+    cairo_line_to(cr, c.x - 1.0, c.y - 2.5);
+    cairo_line_to(cr, c.x - 1.4, c.y - 7.2);
+    cairo_line_to(cr, c.x - 7.0, c.y - 5.5);
+    cairo_close_path(cr);
+  });
   if (pen.fill && !pen.pale) {
     cairo_new_path(cr);
-    kit::ellipsePath(cr, c.x + 2, c.y - 9, 3.4, 1.4);
-    kit::colour(cr, pal::white, 0.6);
+    cairo_rectangle(cr, c.x - 6, c.y - 13.8, 9, 1.2);
+    kit::colour(cr, pal::white, 0.35);
     cairo_fill(cr);
   }
   faceFeatures(cr, pen, c, face);
@@ -251,7 +266,9 @@ void bruntPass(cairo_t* cr, const Pose& p, const BruntLook& look, const Pen& pen
     const P elbow = s + dirOf(upper) * 18;
     const P wrist = elbow + dirOf(fore) * 16;
     limb(cr, pen, {s, elbow, wrist}, 12.5, pal::skin.base);
-    // the fist
+    // a white wristband, then the fist
+    const P band = dirOf(fore);
+    limb(cr, pen, {wrist + band * -4.5, wrist + band * -2.0}, 13.5, pal::white);
     shape(cr, pen, pal::skin, 1.2, 1.2, [&] { kit::circlePath(cr, wrist.x, wrist.y, 6.6); });
   };
   auto leg = [&](P h, double thigh, double shin, Tone t) {
@@ -477,11 +494,11 @@ void brunt(cairo_t* cr, double x, double y, double height, const Pose& p, const 
 
 void bruntHead(cairo_t* cr, double cx, double cy, double size, Face face, double lw) {
   cairo_save(cr);
-  // the head spans x -10..13.6 and y -12.5..12 around its centre point
-  const double k = size / 25.0;
+  // the head spans x -11.2..13.6 and y -15..12 around its centre point
+  const double k = size / 27.0;
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, k, k);
-  cairo_translate(cr, -1.8, 0.25);
+  cairo_translate(cr, -1.2, 1.5);
   Pen pen;
   pen.lw = lw / k;
   headShape(cr, pen, {0, 0}, face);
