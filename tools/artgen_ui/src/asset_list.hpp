@@ -58,7 +58,8 @@ void addAchievements(AssetList& list);
 void addMenus(AssetList& list);
 void addStory(AssetList& list);
 void addTutorial(AssetList& list);
-void addMinigames(AssetList& list);
+void addMinigames(AssetList& list);  // also adds BruntFall
+void addBruntFall(AssetList& list);
 
 inline AssetList allAssets() {
   AssetList list;

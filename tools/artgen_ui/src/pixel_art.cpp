@@ -44,4 +44,25 @@ void block(cairo_t* cr, double x, double y, double w, double h, kit::Rgb c) {
   cairo_restore(cr);
 }
 
+// Arcade lettering: the face drawn fat with a dark rim and a drop shadow, so the thin
+// pixel font reads on the busy field.
+void label(cairo_t* cr, double cx, double cy, double size, std::string_view s, kit::Rgb fill, kit::Rgb shadow) {
+  const double rim = std::max(0.8, size * 0.07);
+  kit::TextStyle sh{Font::PixelSix, size, shadow, rim * 1.6, shadow};
+  kit::textCentred(cr, sh, cx + size * 0.08, cy + size * 0.08, s);
+  kit::TextStyle t{Font::PixelSix, size, fill, rim, shadow};
+  kit::textCentred(cr, t, cx, cy, s);
+  kit::TextStyle fat{Font::PixelSix, size, fill, rim * 0.35, fill};
+  kit::textCentred(cr, fat, cx, cy, s);
+}
+
+// A chunky pixel frame around a box (the arcade buttons).
+void button(cairo_t* cr, double w, double h, kit::Rgb face, kit::Rgb edge) {
+  const double c = 2;
+  block(cr, c, 0, w - 2 * c, h, kit::hex(0x1a1520));
+  block(cr, 0, c, w, h - 2 * c, kit::hex(0x1a1520));
+  block(cr, c, c, w - 2 * c, h - 2 * c, edge);
+  block(cr, c * 2, c * 2, w - 4 * c, h - 5 * c, face);
+}
+
 }  // namespace brunt::artgen::px

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paint_kit.hpp"
@@ -22,5 +23,9 @@ void draw(cairo_t* cr, double x, double y, double cell, const Map& map, const Pa
 // A solid block of cells.
 void block(cairo_t* cr, double x, double y, double w, double h, kit::Rgb c);
 int width(const Map& map);
+// Arcade lettering in the pixel face, fattened, with a dark rim and a drop shadow.
+void label(cairo_t* cr, double cx, double cy, double size, std::string_view s, kit::Rgb fill, kit::Rgb shadow);
+// A chunky arcade button filling w x h: dark rim, edge colour, face colour.
+void button(cairo_t* cr, double w, double h, kit::Rgb face, kit::Rgb edge);
 
 }  // namespace brunt::artgen::px
