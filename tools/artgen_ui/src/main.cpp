@@ -95,7 +95,8 @@ int generate(const std::filesystem::path& root, int jobs, const std::string& onl
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "brunt-artgen-ui: " << lines.size() << " files in " << root.string() << " (" << secs << " s, "
-            << jobs << " job(s))\n";
+            << jobs << " job(s)); faces used:\n"
+            << book.describe();
   return 0;
 }
 
