@@ -112,12 +112,18 @@ void photoViral(cairo_t* cr, Box b, std::uint64_t) {
   cairo_rectangle(cr, scr.x + 4, scr.bottom() - 8, (scr.w - 8) * 0.7, 2.5);
   colour(cr, pal::red.base);
   cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, scr.x, scr.y, scr.w, 12);
+  colour(cr, pal::ink, 0.7);
+  cairo_fill(cr);
   TextStyle views{Font::FrancoisOne, 6.5, pal::white};
-  text(cr, views, scr.x + 4, scr.y + 9, "3 000 000 views");
+  text(cr, views, scr.x + 4, scr.y + 8.5, "3 000 000 views");
   cairo_restore(cr);
-  // laughing faces around it
+  // laughing nerds around it
+  fig::nerdBust(cr, b.x + b.w * 0.86, b.bottom(), b.h * 0.45, fig::nerdLook(2), 3, 1.0);
+  fig::nerdBust(cr, b.x + b.w * 0.12, b.bottom(), b.h * 0.4, fig::nerdLook(5), 0, 1.0);
   const char* lol[] = {"LOL", "HA HA", "LOL!", "EPIC FAIL"};
-  const double pos[][2] = {{0.12, 0.2}, {0.82, 0.18}, {0.86, 0.7}, {0.14, 0.72}};
+  const double pos[][2] = {{0.12, 0.2}, {0.82, 0.18}, {0.7, 0.55}, {0.3, 0.62}};
   for (int i = 0; i < 4; ++i) {
     cairo_save(cr);
     cairo_translate(cr, b.x + b.w * pos[i][0], b.y + b.h * pos[i][1]);
@@ -126,8 +132,6 @@ void photoViral(cairo_t* cr, Box b, std::uint64_t) {
     textCentred(cr, s, 0, 0, lol[i]);
     cairo_restore(cr);
   }
-  fig::nerdBust(cr, b.x + b.w * 0.86, b.bottom(), b.h * 0.45, fig::nerdLook(2), 3, 1.0);
-  fig::nerdBust(cr, b.x + b.w * 0.12, b.bottom(), b.h * 0.4, fig::nerdLook(5), 0, 1.0);
 }
 
 // 3: gone training in the desert at dawn.
