@@ -13,6 +13,27 @@ namespace {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+bool isOpaque(SDL_Surface* s) {
+  Uint32 key = 0;
+  if (SDL_GetColorKey(s, &key) == 0) return false;
+  if (s->format->Amask == 0) return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool opaque = true;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if ((row[x] >> 24) != 0xff) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return opaque;
+}
+
 }  // namespace
 
 SdlTexture::~SdlTexture() {
@@ -29,9 +50,10 @@ SdlRenderer::~SdlRenderer() {
   if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
-std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture) {
+std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
   auto t = std::make_shared<SdlTexture>();
   t->texture = texture;
+  t->opaque = opaque;
   t->owner = life_;
   SDL_QueryTexture(texture, nullptr, nullptr, &t->width, &t->height);
   return t;
@@ -43,6 +65,7 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& f
     log::warn("picture " + file.string() + " cannot be read: " + IMG_GetError());
     return nullptr;
   }
+  const bool opaque = isOpaque(s);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!texture) {
@@ -51,7 +74,7 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& f
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return wrap(texture);
+  return wrap(texture, opaque);
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view utf8, const TextStyle& style) {
@@ -107,6 +130,7 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
   SDL_Texture* sdlTexture = nullptr;
   if (const auto* t = dynamic_cast<const SdlTexture*>(texture); t && t->texture && t->width > 0 && t->height > 0) {
     sdlTexture = t->texture;
+    SDL_SetTextureBlendMode(sdlTexture, t->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float u0 = sx / static_cast<float>(t->width), v0 = sy / static_cast<float>(t->height);
     const float u1 = (sx + sw) / static_cast<float>(t->width), v1 = (sy + sh) / static_cast<float>(t->height);
     v[0].tex_coord = {u0, v0};

@@ -21,6 +21,9 @@ namespace brunt::engine::backends {
 
 struct SdlTexture : Texture {
   SDL_Texture* texture = nullptr;
+  // No pixel of it is see-through: drawn at full opacity it is copied, not blended, which
+  // the software renderer does several times faster (backdrops fill the whole screen).
+  bool opaque = false;
   std::weak_ptr<void> owner;  // the renderer that made it; once gone, SDL freed the texture
   ~SdlTexture() override;
 };
@@ -49,7 +52,7 @@ class SdlRenderer : public Renderer {
   int quadsThisFrame() const { return quads_; }
 
  private:
-  std::shared_ptr<Texture> wrap(SDL_Texture* texture);
+  std::shared_ptr<Texture> wrap(SDL_Texture* texture, bool opaque = false);
   bool ensureCanvas();
   SDL_Renderer* renderer_;
   Mode mode_;

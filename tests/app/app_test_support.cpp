@@ -76,14 +76,15 @@ SDL_Surface* loadPng(const std::filesystem::path& file) {
   return rgb;
 }
 
-void writePng(const std::filesystem::path& file, int w, int h, const std::function<uint32_t(int, int)>& colour) {
+void writePng(const std::filesystem::path& file, int w, int h, const std::function<uint32_t(int, int)>& colour,
+              bool withAlpha) {
   std::filesystem::create_directories(file.parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_LockSurface(s);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const uint32_t c = colour(x, y);
-      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = 0xff000000u | c;
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = withAlpha ? c : 0xff000000u | c;
     }
   SDL_UnlockSurface(s);
   IMG_SavePNG(s, file.c_str());

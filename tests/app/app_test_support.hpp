@@ -70,7 +70,9 @@ class LogCapture {
 uint32_t pixelAt(SDL_Surface* surface, int x, int y);
 // A PNG decoded to an RGB surface (null when it cannot be read); free with SDL_FreeSurface.
 SDL_Surface* loadPng(const std::filesystem::path& file);
-// Writes a PNG of w x h, each pixel from the function (0xRRGGBB).
-void writePng(const std::filesystem::path& file, int w, int h, const std::function<uint32_t(int, int)>& colour);
+// Writes a PNG of w x h, each pixel from the function: 0xRRGGBB (opaque), or 0xAARRGGBB
+// with `withAlpha`.
+void writePng(const std::filesystem::path& file, int w, int h, const std::function<uint32_t(int, int)>& colour,
+              bool withAlpha = false);
 
 }  // namespace brunt::test

@@ -84,6 +84,35 @@ TEST_F(OffscreenTest, SpritesShowTheirFrameOfTheSheet) {
   EXPECT_EQ(pixelAt(s, 150, 100), kBlack);
 }
 
+TEST_F(OffscreenTest, SeeThroughPixelsBlendAndFadedPicturesShowWhatIsBehind) {
+  // An opaque red square, and a square whose left half is clear and right half green.
+  test::writePng(t.dir / "assets" / "decors/red.png", 20, 20, [](int, int) { return kRed; });
+  test::writePng(t.dir / "assets" / "decors/half.png", 20, 20,
+                 [](int x, int) { return x < 10 ? 0x00ffffffu : 0xff00ff00u; }, true);
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    auto& display = view.display();
+    display.newRect(view, 256, 192, 512, 384)->fill = {0, 0, 1, 1};
+    auto* solid = display.newImage(view, "decors/red.png", 100, 100);
+    solid->x = 100;
+    solid->y = 100;
+    auto* faded = display.newImage(view, "decors/red.png", 100, 100);
+    faded->x = 250;
+    faded->y = 100;
+    faded->alpha = 0.5f;
+    auto* half = display.newImage(view, "decors/half.png", 100, 100);
+    half->x = 400;
+    half->y = 100;
+  });
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixelAt(s, 100, 100), kRed);
+  const uint32_t mix = pixelAt(s, 250, 100);
+  EXPECT_NEAR(static_cast<int>(mix >> 16), 128, 2);
+  EXPECT_EQ((mix >> 8) & 0xff, 0u);
+  EXPECT_NEAR(static_cast<int>(mix & 0xff), 127, 2);
+  EXPECT_EQ(pixelAt(s, 400 - 30, 100), kBlue);
+  EXPECT_EQ(pixelAt(s, 400 + 30, 100), kGreen);
+}
+
 TEST_F(OffscreenTest, AMissingPictureDrawsAPlaceholderOfItsSize) {
   SDL_Surface* s = frameOf([](engine::Group& view) { view.display().newImage(view, "decors/none.png", 80, 40)->x = 100; });
   ASSERT_NE(s, nullptr);
