@@ -34,6 +34,8 @@ void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
   num("hero.money", [c] { return c->hero.money; });
   num("hero.accel", [c] { return c->hero.accel; });
   flag("hero.throw", [c] { return c->hero.throwing; });
+  num("hero.x", [c] { return c->hero.x; });
+  num("hero.y", [c] { return c->hero.y; });
   flag("hero.fall", [c] { return c->hero.fall; });
 
   num("runSpeed", [c] { return c->state.runSpeed; });
