@@ -13,6 +13,7 @@ class LeaveTest : public test::RunFixture {
   void SetUp() override {}
   void start(const std::string& course, const std::string& json = "") {
     startRun(course, json);
+    restartIsTheRelay_ = engine().scenes().has("restart");
     for (const char* s : {"carte", "ending", "restart", "shop"}) ensureScene(s);
     frames(3);
   }
@@ -27,6 +28,7 @@ class LeaveTest : public test::RunFixture {
     frames(48);
     ASSERT_EQ(run().panel.failsPage->alpha, 1);
   }
+  bool restartIsTheRelay_ = false;
   bool clicked() const {
     auto s = sounds();
     return std::find(s.begin(), s.end(), "sound/click.mp3") != s.end();
@@ -79,6 +81,15 @@ TEST_F(LeaveTest, RetryRebuildsTheCourseThroughTheRestartRelay) {
   EXPECT_EQ(scene(), "restart");
   EXPECT_TRUE(clicked());
   EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Stopped);
+  if (!restartIsTheRelay_) return;  // a stand-in scene stays where it is
+  // The relay comes back to the course, built from scratch: nothing of the lost run is left.
+  for (int i = 0; i < 120 && scene() != "montreal"; ++i) frames(1);
+  ASSERT_EQ(scene(), "montreal");
+  for (int i = 0; i < 60 && !run().state.isPlaying; ++i) frames(1);
+  EXPECT_FALSE(run().state.isDead);
+  EXPECT_EQ(run().state.deathCountdown, 1200);
+  EXPECT_GT(run().hero.life, run().state.maxLife - 1) << "a fresh hero";
+  EXPECT_EQ(run().panel.failsPage->alpha, 0);
 }
 
 TEST_F(LeaveTest, ShopFromTheResults) {
