@@ -6,6 +6,7 @@
 // sheets and frame lists leave that choice to the scene (Screen::useX2Sheets).
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,17 @@
 namespace brunt::engine {
 
 class Tweens;
+
+// A picture asked for and the size it was asked at: images and frame-list files in content
+// units, sheets by their frames in the file's pixels and their frame count (0: all).
+struct PictureRequest {
+  enum class Kind { Image, FrameListFile, Sheet };
+  Kind kind = Kind::Image;
+  std::string path;
+  float width = 0, height = 0;
+  int frameCount = 0;
+  auto operator<=>(const PictureRequest&) const = default;
+};
 
 class Display {
  public:
@@ -47,6 +59,8 @@ class Display {
   // scenes is complete and the scene left has been purged).
   void releaseUnused();
   size_t cachedTextureCount() const { return textures_.size(); }
+  // Every different picture request so far (path, kind and size), for the asset checks.
+  const std::set<PictureRequest>& pictureRequests() const { return pictureRequests_; }
 
   // Engine side.
   void registerSprite(Sprite* sprite);
@@ -63,6 +77,7 @@ class Display {
 
  private:
   std::shared_ptr<Texture> texture(std::string_view path, bool allowX2);
+  void recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount);
   Renderer& renderer_;
   const AssetLocator& assets_;
   const Screen& screen_;
@@ -72,6 +87,7 @@ class Display {
   std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
   std::vector<std::shared_ptr<Texture>> keepAlive_;
   std::vector<Sprite*> sprites_;
+  std::set<PictureRequest> pictureRequests_;
 };
 
 }  // namespace brunt::engine

@@ -51,6 +51,8 @@ class SceneManager {
 
   void registerScene(std::string name, std::unique_ptr<Scene> scene);
   bool has(std::string_view name) const;
+  // The names of every registered scene, sorted.
+  std::vector<std::string> names() const;
 
   // Returns false when ignored (unknown name, the current scene, or a transition is
   // running). Asked for from inside a scene handler while a switch is being made, the

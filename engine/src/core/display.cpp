@@ -32,6 +32,7 @@ Group* Display::newGroup(Group& parent) {
 }
 
 Image* Display::newImage(Group& parent, std::string_view path, float w, float h) {
+  recordRequest(PictureRequest::Kind::Image, path, w, h, 0);
   auto img = std::make_shared<Image>(*this, std::string(path), w, h, texture(path, true));
   Image* raw = img.get();
   parent.adopt(std::move(img), parent.numChildren());
@@ -60,6 +61,7 @@ Text* Display::newText(Group& parent, std::string_view text, float x, float y, s
 std::shared_ptr<ImageSheet> Display::newImageSheet(std::string_view path, int frameW, int frameH, int frameCount) {
   auto sheet = std::make_shared<ImageSheet>();
   sheet->path = std::string(path);
+  recordRequest(PictureRequest::Kind::Sheet, path, static_cast<float>(frameW), static_cast<float>(frameH), frameCount);
   if (frameW <= 0 || frameH <= 0) {
     log::error("sheet \"" + sheet->path + "\": frames need a width and a height");
     frameW = std::max(1, frameW);
@@ -89,7 +91,10 @@ Sprite* Display::newSprite(Group& parent, FrameSet frames, std::vector<Sequence>
 FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h) {
   std::vector<std::shared_ptr<Image>> frames;
   frames.reserve(files.size());
-  for (const auto& f : files) frames.push_back(std::make_shared<Image>(*this, f, w, h, texture(f, false)));
+  for (const auto& f : files) {
+    recordRequest(PictureRequest::Kind::FrameListFile, f, w, h, 0);
+    frames.push_back(std::make_shared<Image>(*this, f, w, h, texture(f, false)));
+  }
   auto list = std::make_shared<FrameList>(*this, std::move(frames), w, h);
   FrameList* raw = list.get();
   parent.adopt(std::move(list), parent.numChildren());
@@ -119,6 +124,11 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
   textures_[key] = loaded;
   keepAlive_.push_back(loaded);
   return loaded;
+}
+
+void Display::recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount) {
+  PictureRequest r{kind, std::string(path), w, h, frameCount};
+  pictureRequests_.insert(std::move(r));
 }
 
 void Display::releaseUnused() {

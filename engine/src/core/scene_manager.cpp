@@ -39,6 +39,13 @@ void SceneManager::registerScene(std::string name, std::unique_ptr<Scene> scene)
 
 bool SceneManager::has(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
+std::vector<std::string> SceneManager::names() const {
+  std::vector<std::string> list;
+  list.reserve(scenes_.size());
+  for (const auto& [name, entry] : scenes_) list.push_back(name);
+  return list;
+}
+
 SceneManager::Entry* SceneManager::entryOf(std::string_view name) {
   auto it = scenes_.find(name);
   return it == scenes_.end() ? nullptr : &it->second;
