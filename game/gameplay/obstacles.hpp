@@ -19,10 +19,11 @@ inline constexpr int kBlockCount = 40;   // the road ring
 inline constexpr double kParkX = -3000;  // where an object off duty waits
 inline constexpr double kParkY = -3000;
 
-// Sizes we chose for pictures the game does not size itself (content units).
-inline constexpr float kNerdWidth = 60, kNerdHeight = 100;
-inline constexpr float kCarWidth = 210, kCarHeight = 100;
-inline constexpr float kFlashWidth = 720, kFlashHeight = 384;
+// Sizes of the pictures the game does not size itself (content units): the pictures' own
+// sizes, so nothing is squeezed; the flash covers a wide screen's margins too.
+inline constexpr float kNerdWidth = 64, kNerdHeight = 104;
+inline constexpr float kCarWidth = 212, kCarHeight = 102;
+inline constexpr float kFlashWidth = 760, kFlashHeight = 400;
 
 // A nerd of `spikeGroup`: frame 1 standing, frame 2 flying once rammed.
 struct Spike {

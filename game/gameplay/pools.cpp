@@ -21,10 +21,12 @@ engine::Group* newPoolGroup(engine::Display& display, engine::Group& parent, std
   return g;
 }
 
-// A sprite of one sheet with one sequence, by the double-resolution rule.
+// A sprite of one sheet with one sequence, by the double-resolution rule. A sheet whose
+// "-x2" frames are not exactly twice the normal ones gives their size in x2W x x2H.
 engine::Sprite* newSheetSprite(RunContext& ctx, engine::Group& parent, std::string_view path, int w, int h, int count,
-                               std::string_view sequence, int timeMs, int loopCount) {
-  SheetChoice choice = loadSheet(ctx.engine, path, w, h, count);
+                               std::string_view sequence, int timeMs, int loopCount, int x2W = 0, int x2H = 0) {
+  SheetChoice choice =
+      x2W > 0 ? loadSheet(ctx.engine, path, w, h, count, x2W, x2H) : loadSheet(ctx.engine, path, w, h, count);
   engine::FrameSet frames{{choice.sheet, 1, count}};
   std::vector<engine::Sequence> sequences{{std::string(sequence), 1, count, timeMs, loopCount}};
   engine::Sprite* s = ctx.engine.display().newSprite(parent, std::move(frames), std::move(sequences));
@@ -78,7 +80,7 @@ void createPaffs(RunContext& ctx, engine::Group& world) {
   Pools& p = ctx.pools;
   p.paffs = newPoolGroup(ctx.engine.display(), world, "paffs");
   for (int i = 1; i <= kNerdCount; ++i) {
-    engine::Sprite* s = newSheetSprite(ctx, *p.paffs, "anim/paff.png", 63, 44, 7, "paf", 200, 1);
+    engine::Sprite* s = newSheetSprite(ctx, *p.paffs, "anim/paff.png", 63, 44, 7, "paf", 200, 1, 125, 87);
     s->name = numbered("paff", i);
     s->isVisible = false;
     mirror(s, kParkX, kParkY);

@@ -42,10 +42,11 @@ engine::Text* topLeftText(RunContext& ctx, float left, float top, const char* na
   return t;
 }
 
-// A sheet by the double-resolution rule, made into a one-sequence sprite.
-engine::Sprite* hudSprite(RunContext& ctx, std::string_view path, int fw, int fh, int frames, const char* seq,
-                          int timeMs, int loops, float x, float y, const char* name) {
-  SheetChoice choice = loadSheet(ctx.engine, path, fw, fh, frames);
+// A sheet by the double-resolution rule, made into a one-sequence sprite. Its "-x2" frames
+// are x2W x x2H (not always exactly twice the normal ones).
+engine::Sprite* hudSprite(RunContext& ctx, std::string_view path, int fw, int fh, int x2W, int x2H, int frames,
+                          const char* seq, int timeMs, int loops, float x, float y, const char* name) {
+  SheetChoice choice = loadSheet(ctx.engine, path, fw, fh, frames, x2W, x2H);
   engine::Sprite* s = ctx.engine.display().newSprite(*ctx.hudLayer, {{choice.sheet, 1, frames}},
                                                      {{seq, 1, frames, timeMs, loops}});
   s->scale(choice.spriteScale, choice.spriteScale);
@@ -93,7 +94,8 @@ void buildHud(RunContext& ctx) {
                             engine::kContentHeight / 2, "btResume");
   h.btResume->alpha = 0;
 
-  h.speedMeter = hudSprite(ctx, "interface/speedometre.png", 81, 81, 11, "meter", 1000, 0, left + 45, 45, "speedMeter");
+  h.speedMeter = hudSprite(ctx, "interface/speedometre.png", 81, 81, 161, 161, 11, "meter", 1000, 0, left + 45, 45,
+                           "speedMeter");
   h.speedMeter->setFrame(speedometerFrame(ctx.hero.speed));
 
   h.scoreLabel = topLeftImage(ctx, "interface/score.png", 160, 18, cx + 20, top + 25);
@@ -102,17 +104,17 @@ void buildHud(RunContext& ctx) {
   h.moneyText = topLeftText(ctx, cx + c.moneyTextOffset, top + 22.5f, "moneyText");
 
   const std::string n = std::to_string(c.warningNumber);
-  h.midWarning = hudSprite(ctx, "interface/midlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, cx, cy - 75,
-                           "midWarning");
+  h.midWarning = hudSprite(ctx, "interface/midlevel_" + n + ".png", 204, 46, 412, 91, 10, "blink", 600, 0, cx,
+                           cy - 75, "midWarning");
   h.midWarning->alpha = 0;
   h.midWarning->play();
-  h.endWarning = hudSprite(ctx, "interface/endlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, cx, cy - 75,
-                           "endWarning");
+  h.endWarning = hudSprite(ctx, "interface/endlevel_" + n + ".png", 204, 46, 412, 91, 10, "blink", 600, 0, cx,
+                           cy - 75, "endWarning");
   h.endWarning->alpha = 0;
   h.endWarning->play();
   // Until a goal is reached the animation rests on its first frame.
-  h.goalUnlock = hudSprite(ctx, "anim/goal.png", 64, 62, 20, "goal", 1000, 1, engine::kContentWidth / 2, 125,
-                           "goalUnlock");
+  h.goalUnlock = hudSprite(ctx, "anim/goal.png", 64, 62, 128, 124, 20, "goal", 1000, 1, engine::kContentWidth / 2,
+                           125, "goalUnlock");
 
   h.btQuit = centredImage(ctx, "interface/btBack.png", 61, 60, h.btPause->x, h.btPause->y, "btQuit");
   h.btQuit->alpha = 0;

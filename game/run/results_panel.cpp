@@ -39,8 +39,11 @@ void buildResultsPanel(RunContext& ctx) {
   p.group->y = -400;
 
   const std::string page(c.pageName);
-  p.winsPage = panelImage(ctx, "interface/journal/newspaper_wins_" + page + ".png", 350, 293, 0, 0, "winsPage");
-  p.winsPage->alpha = 0;
+  // The endless course cannot be won: it has no wins page.
+  if (c.hasEndWall) {
+    p.winsPage = panelImage(ctx, "interface/journal/newspaper_wins_" + page + ".png", 350, 293, 0, 0, "winsPage");
+    p.winsPage->alpha = 0;
+  }
   p.failsPage = panelImage(ctx, "interface/journal/newspaper_fails_" + page + ".png", 350, 293, 0, 0, "failsPage");
   p.failsPage->alpha = 0;
 

@@ -91,7 +91,7 @@ void levelFinish(RunContext& ctx) {
   const CourseTable& c = ctx.course;
 
   ctx.panel.btNext->alpha = 1;
-  ctx.panel.winsPage->alpha = 1;
+  if (ctx.panel.winsPage) ctx.panel.winsPage->alpha = 1;
   ctx.state.isFinished = true;
   fillPanelTexts(ctx);
   slidePanel(ctx, 170);
