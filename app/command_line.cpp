@@ -103,6 +103,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_flag("--list-probes", options.listProbes, "After the last frame, print the probes the scene offers");
+  cli.add_flag("--list-scenes", options.listScenes, "Print the names of the scenes, one a line, and exit");
   cli.add_option("--log-level", logLevel, "debug, info, warn, error or off (default info)")->type_name("LEVEL");
 
   try {
@@ -127,7 +128,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       if (!n || *n < 0) throw UsageError("--frames: expected a whole number 0 or more, got '" + frames + "'");
       options.frames = *n;
     }
-    if (options.headless && !options.frames) throw UsageError("--headless needs --frames N (when to stop)");
+    if (options.headless && !options.frames && !options.listScenes)
+      throw UsageError("--headless needs --frames N (when to stop)");
     if (cli.count("--input")) {
       std::error_code ec;
       if (input.empty() || !std::filesystem::is_regular_file(input, ec))

@@ -34,6 +34,8 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
   b.width = options.width;
   b.height = options.height;
   b.fullscreen = options.fullscreen;
+  // Listing the scenes runs no frame: no window for it.
+  if (options.listScenes) return engine::makeNullBackend(b);
   if (!options.headless) return engine::makeWindowBackend(b);
   if (!options.screenshots.empty()) return engine::makeOffscreenBackend(b);
   return engine::makeNullBackend(b);
@@ -103,6 +105,11 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
   engine::Engine engine(config, std::move(backend), std::move(audio));
 
   boot(engine, options.startScene);
+  if (options.listScenes) {
+    for (const auto& name : engine.scenes().names()) out << name << '\n';
+    out.flush();
+    return 0;
+  }
   if (!options.startScene.empty() && !engine.scenes().has(options.startScene)) {
     err << "the-brunt: --start: no scene named '" << options.startScene << "'\n";
     return kUsageError;

@@ -20,7 +20,7 @@ using BootFunction = std::function<void(engine::Engine& engine, const std::strin
 int runProgram(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err);
 
 // The backend the options ask for: a window, or headless the offscreen renderer when a
-// screenshot is wanted and the null one otherwise.
+// screenshot is wanted and the null one otherwise (and for listing the scenes).
 std::unique_ptr<engine::Backend> chooseBackend(const Options& options);
 
 }  // namespace brunt::app
