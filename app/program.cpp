@@ -99,6 +99,8 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
   engine::AssetLocator soundAssets(config.assetRoot, config.overrideAssets);
   std::unique_ptr<engine::Audio> audio =
       backend->wantsAudioDevice() ? engine::makeMixerAudio(soundAssets) : engine::makeNullAudio(soundAssets);
+  // The call log is for tests; in the program every line would be a new string while a run plays.
+  audio->setKeepLog(false);
   const bool paced = !options.headless;
 
   // The engine's tick pumps the window's events; closing the window or Ctrl+Q asks it to quit.

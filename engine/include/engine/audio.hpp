@@ -69,10 +69,15 @@ class Audio {
   // Observation, the same in both implementations.
   std::string musicFile() const;  // game path on channel 1, "" if none
   MusicState musicState() const { return musicState_; }
-  const std::vector<std::string>& soundsThisFrame() const { return soundsThisFrame_; }
+  // Effects started since the last beginFrame(), by game path (built on demand: the
+  // record itself keeps handles, so playing a sound allocates nothing).
+  std::vector<std::string> soundsThisFrame() const;
   void beginFrame();  // the engine calls this at the start of every tick
-  // Every call, one line each ("playMusic music/menu.mp3 fade=0 from=start").
+  // Every call, one line each ("playMusic music/menu.mp3 fade=0 from=start"), kept
+  // while logging is on (the default, for tests; the program turns it off, since each
+  // line is a new string).
   std::vector<std::string> log() const { return log_; }
+  void setKeepLog(bool on) { keepLog_ = on; }
   void clearLog() { log_.clear(); }
   // The file a handle was resolved to; nullopt for a missing file or a bad handle.
   std::optional<std::filesystem::path> soundFile(SoundHandle handle) const;
@@ -81,7 +86,7 @@ class Audio {
   bool streamAtStart(SoundHandle stream) const;
 
  protected:
-  explicit Audio(const AssetLocator& assets) : assets_(assets) {}
+  explicit Audio(const AssetLocator& assets) : assets_(assets) { soundsThisFrame_.reserve(64); }
 
   // Runs at the start of every tick, from beginFrame (the mixer steps its fades here).
   virtual void onFrame() {}
@@ -134,6 +139,7 @@ class Audio {
   double recordedVolume() const { return volume_; }
   const AssetLocator& assets() const { return assets_; }
   void record(std::string line);
+  bool keepsLog() const { return keepLog_; }
 
  private:
   const AssetLocator& assets_;
@@ -142,7 +148,8 @@ class Audio {
   SoundHandle musicStream_ = kNoSound;
   MusicState musicState_ = MusicState::Stopped;
   double volume_ = 1.0;
-  std::vector<std::string> soundsThisFrame_;
+  std::vector<SoundHandle> soundsThisFrame_;
+  bool keepLog_ = true;
   std::vector<std::string> log_;
 };
 

@@ -44,6 +44,13 @@ std::string Audio::musicFile() const {
   return entries_[static_cast<std::size_t>(musicStream_)].gamePath;
 }
 
+std::vector<std::string> Audio::soundsThisFrame() const {
+  std::vector<std::string> out;
+  out.reserve(soundsThisFrame_.size());
+  for (SoundHandle h : soundsThisFrame_) out.push_back(entries_[static_cast<std::size_t>(h)].gamePath);
+  return out;
+}
+
 void Audio::beginFrame() {
   soundsThisFrame_.clear();
   onFrame();
@@ -76,10 +83,10 @@ Audio::Loaded Audio::registerSound(std::string_view gamePath, SoundKind kind) {
   const char* call = kind == SoundKind::Effect ? "loadSound " : "loadStream ";
   if (gamePath.empty()) {
     log::warn(std::string(call) + "with an empty path: no sound");
-    record(std::string(call) + "\"\"");
+    if (keepsLog()) record(std::string(call) + "\"\"");
     return {};
   }
-  record(call + std::string(gamePath));
+  if (keepsLog()) record(call + std::string(gamePath));
   auto& cache = cache_[kind == SoundKind::Effect ? 0 : 1];
   std::string key(gamePath);
   if (auto found = cache.find(key); found != cache.end()) return {found->second, false};
@@ -110,7 +117,7 @@ const Audio::SoundEntry* Audio::recordPlay(SoundHandle effect, int& loops) {
   if (e == nullptr) {
     // kNoSound is the game saying "nothing here"; anything else is a mistake worth a line.
     if (effect != kNoSound) log::warn("play: " + handleText(effect) + " is not a loaded effect");
-    record("play " + handleText(effect) + " (no effect)");
+    if (keepsLog()) record("play " + handleText(effect) + " (no effect)");
     return nullptr;
   }
   if (loops < -1) {
@@ -118,8 +125,8 @@ const Audio::SoundEntry* Audio::recordPlay(SoundHandle effect, int& loops) {
               " makes no sense, playing it once");
     loops = 0;
   }
-  soundsThisFrame_.push_back(e->gamePath);
-  record("play " + e->gamePath + " loops=" + std::to_string(loops));
+  soundsThisFrame_.push_back(effect);
+  if (keepsLog()) record("play " + e->gamePath + " loops=" + std::to_string(loops));
   return e;
 }
 
@@ -128,18 +135,18 @@ Audio::MusicRequest Audio::recordPlayMusic(SoundHandle stream, int& fadeInMs) {
   const SoundEntry* found = entry(stream, SoundKind::Stream);
   if (found == nullptr) {
     if (stream != kNoSound) log::warn("playMusic: " + handleText(stream) + " is not a loaded stream");
-    record("playMusic " + handleText(stream) + " (no stream)");
+    if (keepsLog()) record("playMusic " + handleText(stream) + " (no stream)");
     return {};
   }
   SoundEntry& e = entries_[static_cast<std::size_t>(stream)];
   const std::string head = "playMusic " + e.gamePath + " fade=" + std::to_string(fadeInMs);
   if (stream == musicStream_ && musicState_ == MusicState::Playing) {
-    record(head + " keep");
+    if (keepsLog()) record(head + " keep");
     return {MusicStep::KeepPlaying, kNoSound, false};
   }
   if (stream == musicStream_ && musicState_ == MusicState::Paused) {
     musicState_ = MusicState::Playing;
-    record(head + " resume");
+    if (keepsLog()) record(head + " resume");
     return {MusicStep::Resume, kNoSound, false};
   }
   MusicRequest request{MusicStep::Start,
@@ -147,13 +154,13 @@ Audio::MusicRequest Audio::recordPlayMusic(SoundHandle stream, int& fadeInMs) {
   e.atStart = false;
   musicStream_ = stream;
   musicState_ = MusicState::Playing;
-  record(head + (request.fromStart ? " from=start" : " from=last"));
+  if (keepsLog()) record(head + (request.fromStart ? " from=start" : " from=last"));
   return request;
 }
 
 Audio::ChannelCall Audio::recordPause(int channel) {
   if (!validChannel(channel, "pause")) return {};
-  record("pause " + std::to_string(channel));
+  if (keepsLog()) record("pause " + std::to_string(channel));
   ChannelCall call{true, reachesEffects(channel), false};
   if (reachesMusic(channel) && musicState_ == MusicState::Playing) {
     musicState_ = MusicState::Paused;
@@ -165,7 +172,7 @@ Audio::ChannelCall Audio::recordPause(int channel) {
 Audio::ChannelCall Audio::recordResume(int channel, int& fadeInMs) {
   fadeInMs = std::max(fadeInMs, 0);
   if (!validChannel(channel, "resume")) return {};
-  record("resume " + std::to_string(channel) + " fade=" + std::to_string(fadeInMs));
+  if (keepsLog()) record("resume " + std::to_string(channel) + " fade=" + std::to_string(fadeInMs));
   ChannelCall call{true, reachesEffects(channel), false};
   if (reachesMusic(channel) && musicState_ == MusicState::Paused) {
     musicState_ = MusicState::Playing;
@@ -176,7 +183,7 @@ Audio::ChannelCall Audio::recordResume(int channel, int& fadeInMs) {
 
 Audio::ChannelCall Audio::recordStop(int channel) {
   if (!validChannel(channel, "stop")) return {};
-  record("stop " + std::to_string(channel));
+  if (keepsLog()) record("stop " + std::to_string(channel));
   ChannelCall call{true, reachesEffects(channel), false};
   if (reachesMusic(channel) && musicState_ != MusicState::Stopped) {
     musicState_ = MusicState::Stopped;
@@ -190,11 +197,11 @@ bool Audio::recordRewind(SoundHandle stream) {
   const SoundEntry* found = entry(stream, SoundKind::Stream);
   if (found == nullptr) {
     if (stream != kNoSound) log::warn("rewind: " + handleText(stream) + " is not a loaded stream");
-    record("rewind " + handleText(stream) + " (no stream)");
+    if (keepsLog()) record("rewind " + handleText(stream) + " (no stream)");
     return false;
   }
   SoundEntry& e = entries_[static_cast<std::size_t>(stream)];
-  record("rewind " + e.gamePath);
+  if (keepsLog()) record("rewind " + e.gamePath);
   if (stream == musicStream_ && musicState_ != MusicState::Stopped) return true;
   e.atStart = true;
   return false;
@@ -203,18 +210,18 @@ bool Audio::recordRewind(SoundHandle stream) {
 double Audio::recordVolume(double v) {
   if (std::isnan(v)) {
     log::warn("setVolume: not a number, the volume stays " + formatVolume(volume_));
-    record("setVolume nan (refused)");
+    if (keepsLog()) record("setVolume nan (refused)");
     return volume_;
   }
   volume_ = std::clamp(v, 0.0, 1.0);
-  record("setVolume " + formatVolume(volume_));
+  if (keepsLog()) record("setVolume " + formatVolume(volume_));
   return volume_;
 }
 
 bool Audio::validChannel(int channel, std::string_view call) {
   if (channel >= 0 && channel < kChannelCount) return true;
   log::warn(std::string(call) + ": there is no channel " + std::to_string(channel));
-  record(std::string(call) + " " + std::to_string(channel) + " (no such channel)");
+  if (keepsLog()) record(std::string(call) + " " + std::to_string(channel) + " (no such channel)");
   return false;
 }
 

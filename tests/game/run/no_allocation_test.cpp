@@ -2,9 +2,8 @@
 // jumps, dashes through every wall, the boost, the dynamite, pauses and a lost focus,
 // must not touch the heap from its 10th frame to its 10,000th.
 //
-// The engine's sound bookkeeping keeps a text log of every call (for the tests and the
-// harness), which allocates by design; this scenario runs over a quiet sound device that
-// keeps no log, so what it counts is the game and the rest of the engine.
+// It runs over the engine's own silent sound device with its call log off, as the
+// program runs it, so the sound bookkeeping is counted too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,29 +20,6 @@
 namespace brunt::game {
 namespace {
 
-class QuietAudio : public engine::Audio {
- public:
-  explicit QuietAudio(const engine::AssetLocator& assets) : Audio(assets) {}
-  engine::SoundHandle loadSound(std::string_view p) override {
-    return registerSound(p, engine::SoundKind::Effect).handle;
-  }
-  engine::SoundHandle loadStream(std::string_view p) override {
-    return registerSound(p, engine::SoundKind::Stream).handle;
-  }
-  int play(engine::SoundHandle, int) override { return -1; }
-  void playMusic(engine::SoundHandle, int) override {}
-  void pause(int) override {}
-  void resume(int, int) override {}
-  void stop(int) override {}
-  void rewind(engine::SoundHandle) override {}
-  void setVolume(double v) override { volume_ = v; }
-  double volume() const override { return volume_; }
-  std::string_view backendName() const override { return "quiet"; }
-
- private:
-  double volume_ = 1;
-};
-
 class NoAllocationTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,7 +34,9 @@ class NoAllocationTest : public ::testing::Test {
     config.assetRoot = BRUNT_TEST_ASSET_DIR;
     config.seed = 7;
     assets_ = std::make_unique<engine::AssetLocator>(config.assetRoot, std::nullopt);
-    engine_ = std::make_unique<engine::Engine>(config, engine::makeNullBackend({}), std::make_unique<QuietAudio>(*assets_));
+    auto audio = engine::makeNullAudio(*assets_);
+    audio->setKeepLog(false);
+    engine_ = std::make_unique<engine::Engine>(config, engine::makeNullBackend({}), std::move(audio));
     startGame(*engine_, BootOptions{"endless"});
     for (int i = 0; i < 30 && !(currentRunContext(*engine_) && currentRunContext(*engine_)->state.isPlaying); ++i)
       engine_->tick(false);
