@@ -149,6 +149,8 @@ BENCHMARK(rawSdl)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 // Keeps the medians (or the single runs) to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so a saved log stays plain text.
+  RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       const std::string name = run.run_name.function_name + "/" + run.run_name.args;
