@@ -76,7 +76,7 @@ class Xvfb {
 // SDL and Mesa open the X, GL and driver libraries themselves and close them when the
 // window goes; their own small leaks would then show as "unknown module" to the leak
 // checker, which no suppression can name. Pinned while the window lives, they stay loaded
-// to the end, are named, and tests/sanitizer_defaults.cpp suppresses them.
+// to the end, are named, and app/sanitizer/sanitizer_defaults.cpp suppresses them.
 void pinLoadedLibraries() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {

@@ -1,6 +1,7 @@
-// Defaults of the sanitizers for every test program of a -DBRUNT_SANITIZE=ON build, so that
-// `ctest` needs no environment. Leaks inside the system libraries the game loads (X11,
-// Mesa and its drivers, D-Bus, fontconfig) are theirs, not ours; everything else fails the test.
+// Defaults of the sanitizers for the-brunt and every test program of a -DBRUNT_SANITIZE=ON
+// build, so that neither needs an environment. Leaks inside the system libraries the game
+// loads (X11, Mesa and its drivers, D-Bus, fontconfig) are theirs, not ours; everything
+// else fails the run.
 extern "C" {
 
 const char* __lsan_default_suppressions() {
