@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,15 +88,38 @@ void pinLoadedLibraries() {
       nullptr);
 }
 
-TEST(Window, DrawsAFrameOfAColouredRectangle) {
-  const auto program = findProgram("Xvfb");
-  if (!program) GTEST_SKIP() << "Xvfb is not installed";
-  Xvfb server(*program);
-  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-  ::setenv("DISPLAY", server.display().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto program = findProgram("Xvfb");
+    if (!program) GTEST_SKIP() << "Xvfb is not installed";
+    server = std::make_unique<Xvfb>(*program);
+    ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
+    ::setenv("DISPLAY", server->display().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+  // A window of that size on the engine; the libraries it brought in stay loaded.
+  std::unique_ptr<test::TestEngine> open(int w, int h) {
+    auto t = std::make_unique<test::TestEngine>(engine::makeWindowBackend(test::backendSize(w, h)));
+    pinLoadedLibraries();
+    return t;
+  }
+  std::unique_ptr<Xvfb> server;
+};
 
-  test::TestEngine t(engine::makeWindowBackend(test::backendSize(640, 480)));
+// Ticks (which pump the window's events) until `done`, for at most two seconds.
+template <class Done>
+bool tickUntil(engine::Engine& engine, Done done) {
+  for (int i = 0; i < 60 && !done(); ++i) {
+    engine.tick(true);
+    engine.backend().waitForNextFrame();
+  }
+  return done();
+}
+
+TEST_F(Window, DrawsAFrameOfAColouredRectangle) {
+  auto opened = open(640, 480);
+  test::TestEngine& t = *opened;
   auto& backend = t.engine->backend();
   EXPECT_STREQ(backend.name(), "window");
   EXPECT_TRUE(backend.wantsAudioDevice());
@@ -109,7 +133,6 @@ TEST(Window, DrawsAFrameOfAColouredRectangle) {
     t.engine->tick(true);
     backend.waitForNextFrame();
   }
-  pinLoadedLibraries();
   ASSERT_TRUE(backend.renderer().writeScreenshot(t.dir / "window.png"));
   SDL_Surface* shot = test::loadPng(t.dir / "window.png");
   ASSERT_NE(shot, nullptr);
@@ -125,6 +148,36 @@ TEST(Window, DrawsAFrameOfAColouredRectangle) {
   const auto still = backend.renderer().snapshot();
   ASSERT_NE(still, nullptr);
   EXPECT_EQ(still->width, 640);
+}
+
+TEST_F(Window, AResizedWindowGetsANewScreenAndF11FillsTheDisplay) {
+  auto opened = open(640, 480);
+  test::TestEngine& t = *opened;
+  t.show("s", [](engine::Group& view, engine::Scene&) { view.display().newRect(view, 256, 192, 100, 100); });
+  t.engine->tick(true);
+  SDL_Window* window = SDL_GetWindowFromID(1);  // the only window of this process
+  ASSERT_NE(window, nullptr);
+
+  SDL_SetWindowSize(window, 1000, 400);
+  ASSERT_TRUE(tickUntil(*t.engine, [&] { return t.engine->screen().pixelWidth == 1000; }));
+  const engine::Screen& wide = t.engine->screen();
+  EXPECT_EQ(wide.pixelHeight, 400);
+  EXPECT_LT(wide.originX, 0);  // margins left and right
+  ASSERT_TRUE(t.engine->backend().renderer().writeScreenshot(t.dir / "wide.png"));
+  SDL_Surface* shot = test::loadPng(t.dir / "wide.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1000);
+  EXPECT_EQ(shot->h, 400);
+  EXPECT_EQ(test::pixelAt(shot, 500, 200), 0xffffffu);  // the square stays in the middle
+  SDL_FreeSurface(shot);
+
+  // F11 is the window's own key: fullscreen takes the whole 1024 x 768 display.
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&f11);
+  EXPECT_TRUE(tickUntil(*t.engine, [&] { return t.engine->screen().pixelWidth == 1024; }));
+  EXPECT_EQ(t.engine->screen().pixelHeight, 768);
 }
 
 }  // namespace
