@@ -38,6 +38,13 @@ void showOnly(engine::Tweens& tweens, std::span<Postcard> cards, size_t chosen) 
         slide(tweens, card, card.shownAt, CardState::Rising, CardState::Shown);
     } else if (!atHiddenPlace(card)) {
       slide(tweens, card, card.hiddenAt, CardState::Sinking, CardState::Hidden);
+    } else if (card.slide) {
+      // Sent up by an earlier event of this same instant (a finger sliding from one marker
+      // onto the next between two frames) and not moved yet: it stays down, so only one
+      // card is ever on its way up.
+      tweens.cancel(card.slide);
+      card.slide = 0;
+      card.state = CardState::Hidden;
     }
   }
 }

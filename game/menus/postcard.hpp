@@ -28,7 +28,8 @@ bool atHiddenPlace(const Postcard& card);
 
 // A marker touched: its own card rises if it rests exactly at its hidden place (a card
 // that is up stays up, one still moving does not start to rise); every other card that is
-// not at its hidden place slides down there, from wherever it is.
+// not at its hidden place slides down there, from wherever it is, and one sent up in the
+// same instant that has not moved yet stays where it is, down.
 void showOnly(engine::Tweens& tweens, std::span<Postcard> cards, size_t chosen);
 
 }  // namespace brunt::game

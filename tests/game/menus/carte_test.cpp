@@ -68,7 +68,10 @@ TEST_F(CarteTest, ANewGameShowsRoad66AndThePromptAndNothingElseIsLive) {
   frames(10);
   EXPECT_EQ(scene(), "carte");
   EXPECT_EQ(card("postcard66"), "hidden");
-  EXPECT_TRUE(sounds().empty());
+  const auto audio = engine().audio().log();
+  EXPECT_EQ(std::count_if(audio.begin(), audio.end(), [](const std::string& l) { return l.rfind("play sound/", 0) == 0; }), 0)
+      << "no click, no level start";
+  EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Playing);
   EXPECT_EQ(data().number("tutorial"), 0);
 }
 
@@ -210,6 +213,19 @@ TEST_F(CarteTest, ASlidingFingerCountsOnRoad66ButOnlyATapOnParis) {
   frames(1);
   EXPECT_EQ(card("postcardParis"), "rising");
   EXPECT_EQ(card("postcard66"), "sinking");
+  frames(7);
+  // A quick slide from Road 66 onto Montreal between two frames: only Montreal's card
+  // goes up; Road 66's, sent up by the first event and not moved yet, stays down.
+  touch(TouchPhase::Began, 0, 150, 190);
+  touch(TouchPhase::Moved, 0, 265, 120);
+  touch(TouchPhase::Ended, 0, 265, 120);
+  frames(1);
+  EXPECT_EQ(card("postcardMontreal"), "rising");
+  EXPECT_EQ(card("postcard66"), "hidden");
+  EXPECT_EQ(card("postcardParis"), "sinking");
+  frames(7);
+  EXPECT_EQ(card("postcard66"), "hidden");
+  EXPECT_FLOAT_EQ(find("postcard66")->contentBounds().yMin, 384) << "still at its hidden place";
 }
 
 TEST_F(CarteTest, AnotherMarkerSwapsTheCardsAndASinkingCardDoesNotRiseAgain) {
