@@ -69,7 +69,10 @@ TEST_F(BootTest, TheLogoLeadsToTheTitleAfter2200MsAndTheTitleStartsTheMenuMusic)
 
 TEST_F(BootTest, TheTitleScrollsSlowlyUntilTouched) {
   boot("title");
-  frames(1);
+  frames(3);
+  EXPECT_FLOAT_EQ(find("logo")->xScale, 2) << "the logo pops to twice its size in 100 ms";
+  frames(3);
+  EXPECT_FLOAT_EQ(find("logo")->xScale, 1) << "and back in 100 ms";
   const float street = find("street1")->x;
   frames(10);
   EXPECT_FLOAT_EQ(find("street1")->x, street - 10);
@@ -118,13 +121,19 @@ TEST_F(BootTest, EveryTouchOnTheTitleRushesAndTheMenuComesOnce) {
       lastBuildingX = x;
       if (tick == 51) {  // nine frames of zoom so far
         EXPECT_FLOAT_EQ(engine().scenes().currentView()->xScale, 1.9f) << c.what;
+        EXPECT_FLOAT_EQ(engine().scenes().currentView()->x, -9 * 25.0f) << c.what;
+        EXPECT_FLOAT_EQ(engine().scenes().currentView()->y, -9 * 25.0f) << c.what;
         EXPECT_EQ(number("scrollSpeed"), 0) << c.what;
       }
     }
     EXPECT_EQ(tick, 52) << c.what << ": the switch comes on the 10th frame of the zoom";
     EXPECT_EQ(scene(), "menu") << c.what;
     EXPECT_EQ(rushedAgain, c.touchEveryFrame) << c.what;
-    frames(30);
+    frames(8);
+    EXPECT_TRUE(engine().scenes().inTransition()) << c.what << ": the fade to the menu takes 300 ms";
+    frames(1);
+    EXPECT_FALSE(engine().scenes().inTransition()) << c.what;
+    frames(21);
     EXPECT_EQ(scene(), "menu") << c.what;
     EXPECT_EQ(engine().scenes().previousName(), "title") << c.what;
     EXPECT_EQ(engine().scenes().completedSwitches(), switches + 1) << c.what << ": one switch";
@@ -149,7 +158,10 @@ TEST_F(BootTest, ARetryThroughRestartRebuildsTheSceneThatWasLeft) {
   EXPECT_EQ(scene(), "restart");
   frames(1);
   EXPECT_EQ(scene(), "carte");
-  frames(15);
+  frames(14);
+  EXPECT_TRUE(engine().scenes().inTransition()) << "the fade back in takes 500 ms";
+  frames(1);
+  EXPECT_FALSE(engine().scenes().inTransition());
   EXPECT_EQ(engine().scenes().viewOf("restart"), nullptr);
   EXPECT_EQ(std::get<std::string>(*probe("postcard66.state")), "hidden") << "nothing survives the retry";
   EXPECT_GT(find("postcard66")->y, shownY);
@@ -170,8 +182,14 @@ TEST_F(BootTest, TheLoadingRelayShowsAnySceneAndSendsBackWhenThereIsNone) {
     frames(1);
     ASSERT_TRUE(engine().scenes().gotoScene("loading", {engine::Effect::Fade, 150}, {{"city", c.city}}));
     EXPECT_EQ(std::get<std::string>(*probe("city")), c.city);
-    frames(5 + 6);  // the fade in, then 200 ms
+    frames(5 + 5);  // the fade in, then 200 ms: the timer fires on the 6th frame
+    EXPECT_EQ(scene(), "loading") << c.city;
+    frames(1);
     EXPECT_EQ(scene(), c.arrives) << c.city;
+    frames(8);
+    EXPECT_TRUE(engine().scenes().inTransition()) << c.city << ": a fade of 300 ms";
+    frames(1);
+    EXPECT_FALSE(engine().scenes().inTransition()) << c.city;
     frames(10);
     EXPECT_EQ(scene(), c.arrives) << c.city;
   }
