@@ -158,7 +158,9 @@ void checkEvent(RunContext& ctx) {
     s.eventTimer = 1;
     show(ctx.hud.midWarning);
   }
-  if (ctx.course.hasEndWall && s.distance > s.courseLength - 30 && midBroken) {
+  // Once the end wall is broken the road brakes on past the trigger: its warning and the
+  // wall must not come back for the last blocks.
+  if (ctx.course.hasEndWall && s.distance > s.courseLength - 30 && midBroken && !ctx.pools.endWall.destroyed) {
     s.eventCode = 17;
     s.eventTimer = 1;
     show(ctx.hud.endWarning);

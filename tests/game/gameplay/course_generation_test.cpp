@@ -301,6 +301,11 @@ TEST_F(CourseTest, EndWallComesBeyond870OnlyAfterTheMiddleWall) {
 
 TEST_F(CourseTest, AfterTheEndWallTheMetersRunOnWhileTheRoadBrakes) {
   begin("route66");
+  // As in a real run: the middle wall is behind him and the end wall's event is pending.
+  pools().wall.destroyed = true;
+  state().distance = 880;
+  pend(17, 1);
+  find("endWarning")->alpha = 1;
   game::Wall& w = pools().endWall;
   w.isAlive = true;
   w.x = 200;
@@ -308,12 +313,22 @@ TEST_F(CourseTest, AfterTheEndWallTheMetersRunOnWhileTheRoadBrakes) {
   hero().etat = game::Etat::Ram;
   hero().speed = 100;
   state().runSpeed = 80;
-  frames(1);
-  ASSERT_TRUE(w.destroyed);
-  const double meters = state().distance;
-  until([&] { return state().isFinished; }, 60);
-  EXPECT_TRUE(state().isFinished);
-  EXPECT_GT(state().distance, meters);
+  bool warned = false, wallBack = false;
+  const int f = until(
+      [&] {
+        if (w.destroyed) {
+          // Broken for good: neither its warning nor the wall comes back while the road brakes.
+          warned = warned || shown("endWarning");
+          wallBack = wallBack || w.isAlive;
+        }
+        return state().isFinished;
+      },
+      60);
+  ASSERT_GT(f, 0);
+  EXPECT_TRUE(w.destroyed);
+  EXPECT_GT(state().distance, 880);
+  EXPECT_FALSE(warned);
+  EXPECT_FALSE(wallBack);
 }
 
 struct EndlessCase {
