@@ -44,7 +44,9 @@ TEST_P(RocketHeights, HitOnlyInItsBand) {
     EXPECT_DOUBLE_EQ(state().runSpeed, 0);
     EXPECT_EQ(sequence(), "hit");
     EXPECT_TRUE(shown("btXJump") && shown("btXDash"));
-  } else if (c.etat == Etat::Ram && touched) {
+  } else if (c.etat == Etat::Ram) {
+    // Dashed through: it blows up and pays.
+    EXPECT_TRUE(touched);
     EXPECT_NE(hero().etat, Etat::Stun);
     EXPECT_NEAR(hero().life, 30 - 0.06, 1e-9);
     EXPECT_DOUBLE_EQ(hero().score, score + 100);
