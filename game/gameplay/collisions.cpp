@@ -20,6 +20,7 @@ constexpr double kCoinSize = 51;
 constexpr double kRocketW = 115, kRocketH = 45;
 constexpr double kSignW = 106, kSignH = 304;
 constexpr double kRimW = 178, kRimH = 46;
+constexpr double kFallY = 1200;  // where a drop into a hole takes the hero, in 10 ms
 
 HitBox heroBox(const RunContext& ctx) { return {kBoxX, ctx.hero.y, kBoxW, kBoxH}; }
 HitBox carBox(const Car& c) { return {c.x, c.y, kCarWidth, kCarHeight}; }
@@ -197,7 +198,7 @@ void holeRule(RunContext& ctx) {
   if (!(h.y - 10 > p.y - 140 && p.x - 37 < kBoxX && kBoxX < p.x + 85)) return;
   ctx.state.isDead = true;
   h.etat = Etat::Fall;
-  if (!h.fall && h.sprite) ctx.engine.tweens().to(*h.sprite, toY(1200), 10);
+  if (!h.fall && h.sprite) ctx.engine.tweens().to(*h.sprite, toY(static_cast<float>(kFallY)), 10);
   h.fall = true;
   ctx.state.holeCount = 1;
   goalCheck(ctx, ctx.state.holeCount, ctx.state.holeGoalLeft);
@@ -285,6 +286,9 @@ void groundTest(RunContext& ctx) {
       break;
     }
   }
+  // Once he has dropped into a hole his y belongs to the drop: the road snaps him back up
+  // for the rules, but the frame ends with him where the drop took him.
+  if (h.fall) h.y = kFallY;
   if (h.sprite && !h.fall) h.sprite->y = static_cast<float>(h.y);
 }
 

@@ -76,9 +76,6 @@ void updateplayer(RunContext& ctx) {
   if (showing(sprite, "throw") && sprite->frame() >= 8) ctx.pools.car.threw = true;
 
   // 5. Gravity: 17 - accel down per frame.
-  // Once he has dropped into a hole his y belongs to the drop (it ends at 1200), not to
-  // the road he was snapped back onto by the last ground test.
-  if (h.fall) h.y = 1200;
   h.y = h.y - h.accel + 2 - h.gravity;
 
   // 6. The hit box follows.

@@ -51,6 +51,7 @@ TEST_P(HoleRule, SwallowsTheHeroOnlyWhereItIsAPit) {
   // He drops out of sight and the camera lets him go.
   frames(2);
   EXPECT_FLOAT_EQ(hero().sprite->y, 1200);
+  EXPECT_DOUBLE_EQ(hero().y, 1200);  // his record too, not the road he fell through
   EXPECT_FLOAT_EQ(ctx().world->y, cameraY);
   // The rule applies again on every dying frame; the count stays 1.
   frames(10);
