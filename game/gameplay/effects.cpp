@@ -1,6 +1,5 @@
 #include "game/gameplay/effects.hpp"
 
-#include "game/gameplay/player_controller.hpp"
 #include "game/gameplay/pool_view.hpp"
 #include "game/run/hero_sprite.hpp"
 #include "game/run/run_context.hpp"
@@ -80,13 +79,6 @@ void shake(RunContext& ctx) {
   ctx.engine.tweens().to(*view, toPlace(-5, 5), 50, [c] {
     if (c->view) c->engine.tweens().to(*c->view, toPlace(0, 0), 100);
   });
-}
-
-void knockDown(RunContext& ctx, bool marks) {
-  if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, "hit");
-  ctx.state.runSpeed = 0;
-  ctx.hero.etat = Etat::Stun;
-  if (marks) showMarks(ctx, true);
 }
 
 void goalCheck(RunContext& ctx, double count, const std::optional<double>& goalLeft) {

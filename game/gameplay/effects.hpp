@@ -1,6 +1,6 @@
 #pragma once
-// Effects shared by the rules: sounds, the explosion, the screen flash, the shake, the
-// knock-down and the goal badge.
+// Effects shared by the rules: sounds, the explosion, the screen flash, the shake and the
+// goal badge.
 #include <optional>
 
 #include "engine/animation.hpp"
@@ -22,8 +22,6 @@ void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debris
 void explodeExactly(RunContext& ctx, double x, double y);
 // The view moves to (-5, +5) in 50 ms and back to (0, 0) in 100 ms.
 void shake(RunContext& ctx);
-// "hit" from its first frame, the road stops, the hero is stunned; the marks if asked.
-void knockDown(RunContext& ctx, bool marks);
 // The goal badge plays when a count, after its change, equals its goal left.
 void goalCheck(RunContext& ctx, double count, const std::optional<double>& goalLeft);
 
