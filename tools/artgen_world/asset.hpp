@@ -23,6 +23,11 @@ struct Asset {
   bool doubled = true;  // write the "-x2" file
   std::string doubledPath;  // the "-x2" file's path when the game names it itself
   bool opaque = false;      // no transparency: written without an alpha channel
+  // Tiles the game lays side by side in any order, overlapping by up to `ringOverlap`
+  // units: every tile of one ring keeps the same columns at both edges over that width, so
+  // the joins never show (`--check` verifies it).
+  std::string ring;
+  double ringOverlap = 0;
   FrameFn draw;
 };
 

@@ -1,5 +1,6 @@
 // Road 66: desert and highway. A hot sky, red mesas far away, sand with cacti and
 // telephone poles, a diner and a gas station by the road, and the asphalt tiles.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -47,18 +48,39 @@ void drawSky(cairo_t* cr) {
     strokeLine(cr, {{b.x - 9, b.y}, {b.x - 4, b.y - 4}, {b.x, b.y}, {b.x + 4, b.y - 4}, {b.x + 9, b.y}}, hex(0x3B2F3F), 2.0);
 }
 
-// The low ridge shared by both hill tiles, periodic over the tile width so they join.
+// The low ridge shared by both hill tiles.
 double ridge(double x) { return 66 + 5 * std::sin(kTwoPi * x / 671 * 3) + 4 * std::sin(kTwoPi * x / 671 * 7 + 1); }
+
+// The game lays the two hill tiles in a ring that overlaps them by 0 to 3 units as they
+// come round, so both ranges run level at one height over the last 8 units of each side:
+// whatever the overlap, the tiles meet at the same heights and colours.
+double edgeBlend(double x, double w) {
+  const double d = std::min(x, w - x);
+  const double t = std::clamp((d - 8) / 48, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
 
 void drawMountains(cairo_t* cr, int tile) {
   const double w = 671, h = 90;
+  constexpr double kNearEdge = 66, kFarEdge = 50, kStep = 4;
   Prng rnd = Prng::forName("mesa", static_cast<std::uint64_t>(tile));
+  auto farAt = [&](double x) {
+    const double hill = ridge(x) - 14 - 8 * std::sin(kTwoPi * x / 671 * 2 + tile);
+    return kFarEdge + (hill - kFarEdge) * edgeBlend(x, w);
+  };
+  auto nearAt = [&](double x) { return kNearEdge + (ridge(x) - kNearEdge) * edgeBlend(x, w); };
+  // A profile sampled over the whole width, held level a little past both edges.
+  auto profile = [&](const auto& at) {
+    std::vector<Pt> pts{{-4, at(0.0)}};
+    for (double x = 0; x < w; x += kStep) pts.push_back({x, at(x)});
+    pts.push_back({w, at(w)});
+    pts.push_back({w + 4, at(w)});
+    return pts;
+  };
   // Far pale range.
-  std::vector<Pt> far{{0, h}};
-  for (double x = 0; x <= w; x += 8) far.push_back({x, ridge(x) - 14 - 8 * std::sin(kTwoPi * x / 671 * 2 + tile)});
-  far.push_back({w, h});
-  // Keep the ends equal in both tiles.
-  far[1].y = ridge(0) - 14 - 8 * std::sin(static_cast<double>(tile));
+  std::vector<Pt> far = profile(farAt);
+  far.insert(far.begin(), Pt{-4, h + 2});
+  far.push_back({w + 4, h + 2});
   fillOnly(cr, [&](cairo_t* c) { pathPoly(c, far); }, hex(0xD3A2B0));
   // Mesas, away from the edges.
   struct Mesa {
@@ -67,11 +89,11 @@ void drawMountains(cairo_t* cr, int tile) {
   const std::vector<Mesa> mesas = tile == 1 ? std::vector<Mesa>{{110, 270, 16}, {400, 520, 30}}
                                             : std::vector<Mesa>{{170, 230, 10}, {360, 560, 24}};
   for (const Mesa& m : mesas) {
-    std::vector<Pt> pts{{m.x0 - 22, ridge(m.x0 - 22)}, {m.x0, m.top + 10}, {m.x0 + 6, m.top}};
+    std::vector<Pt> pts{{m.x0 - 22, nearAt(m.x0 - 22)}, {m.x0, m.top + 10}, {m.x0 + 6, m.top}};
     for (double x = m.x0 + 20; x < m.x1 - 10; x += 22) pts.push_back({x, m.top + rnd.range(-2, 2)});
     pts.push_back({m.x1 - 6, m.top});
     pts.push_back({m.x1, m.top + 12});
-    pts.push_back({m.x1 + 26, ridge(m.x1 + 26)});
+    pts.push_back({m.x1 + 26, nearAt(m.x1 + 26)});
     pts.push_back({m.x1 + 26, h});
     pts.push_back({m.x0 - 22, h});
     Style st = toon(hex(0xC8643D), hex(0x9E4A33), 2.6);
@@ -83,11 +105,12 @@ void drawMountains(cairo_t* cr, int tile) {
     for (int i = 1; i < 4; ++i) strokeLine(cr, {{m.x0 - 30, m.top + i * 12.0}, {m.x1 + 30, m.top + i * 12.0 + 2}}, hex(0xA85235), 1.6);
   }
   // The near ridge along the bottom, shared by both tiles.
-  std::vector<Pt> near{{0, h + 2}};
-  for (double x = 0; x <= w + 0.1; x += 6) near.push_back({x, ridge(x)});
-  near.push_back({w, h + 2});
+  const std::vector<Pt> ridgeLine = profile(nearAt);
+  std::vector<Pt> near = ridgeLine;
+  near.insert(near.begin(), Pt{-4, h + 2});
+  near.push_back({w + 4, h + 2});
   paint(cr, [&](cairo_t* c) { pathPoly(c, near); }, flat(hex(0xDB9458), 0));
-  strokeLine(cr, std::vector<Pt>(near.begin() + 1, near.end() - 1), kInk, 2.4);
+  strokeLine(cr, ridgeLine, kInk, 2.4, false);
 }
 
 void drawCactus(cairo_t* cr, Pt base, double hgt, bool arms) {
@@ -229,6 +252,33 @@ void drawShieldPost(cairo_t* cr) {
   drawTextCentred(cr, "66", {16, 17}, t);
 }
 
+// A manhole cover seen from the roadside, flattened by the view, in its seat ring on a
+// patch of newer, darker asphalt; all inside the tile, so it joins its neighbours like the
+// other tiles.
+void drawManhole(cairo_t* cr, Prng& rnd) {
+  const Pt c{21, 64};
+  const double rx = 13, ry = 5;
+  std::vector<Pt> patch;
+  const Pt corners[] = {{8, 56}, {34, 55.5}, {38, 73}, {4, 73.5}};  // a square on the ground, in perspective
+  for (const Pt& p : corners) patch.push_back({p.x + rnd.range(-1, 1), p.y + rnd.range(-0.6, 0.6)});
+  fillOnly(cr, [&](cairo_t* k) { pathPoly(k, patch); }, hex(0x413D48));
+  std::vector<Pt> seam = patch;
+  seam.push_back(patch.front());
+  strokeLine(cr, seam, hex(0x37333D), 1.4);
+  fillOnly(cr, [&](cairo_t* k) { pathEllipse(k, c.x, c.y + 0.6, rx + 2.2, ry + 1.8); }, hex(0x2F2B34));
+  paint(cr, [&](cairo_t* k) { pathEllipse(k, c.x, c.y, rx, ry); }, flat(hex(0x77727F), 1.4));
+  {
+    // The cast grip pattern, clipped to the lid.
+    Saved s(cr);
+    pathEllipse(cr, c.x, c.y, rx - 1.2, ry - 0.8);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double dy : {-2.4, 0.0, 2.4}) strokeLine(cr, {{c.x - rx, c.y + dy}, {c.x + rx, c.y + dy}}, hex(0x5A5663), 1.0, false);
+    for (double dx = -10; dx <= 10; dx += 5) strokeLine(cr, {{c.x + dx - 1, c.y - ry}, {c.x + dx + 1, c.y + ry}}, hex(0x5A5663), 1.0, false);
+  }
+  strokeLine(cr, {{c.x - rx + 3, c.y - ry + 1.3}, {c.x - 2, c.y - ry + 0.4}}, hex(0xA8A3B0), 1.2);
+}
+
 void drawRoadTile(cairo_t* cr, int k) {
   const double w = 42;
   Prng rnd = Prng::forName("route", static_cast<std::uint64_t>(k));
@@ -251,7 +301,7 @@ void drawRoadTile(cairo_t* cr, int k) {
     paint(cr, [](cairo_t* c) { pathRect(c, 8, 40, 26, 4); }, flat(hex(0xF4D03F), 0));
   if (k == 3) crack(cr, {10, 60}, 60, 24, rnd, 1.6);
   if (k == 4) fillOnly(cr, [](cairo_t* c) { pathEllipse(c, 22, 80, 10, 3); }, hex(0x3A3640));
-  if (k == 5) paint(cr, [](cairo_t* c) { pathRect(c, 9, 54, 24, 18); }, flat(hex(0x56525D), 1.0));
+  if (k == 5) drawManhole(cr, rnd);
   if (k == 6) fillOnly(cr, [](cairo_t* c) { pathPoly(c, {{6, 10}, {36, 10}, {28, 16}, {14, 15}}); }, hex(0xD2A66A));
   // Pebbles in the soil.
   for (int i = 0; i < 3; ++i) {
@@ -265,17 +315,24 @@ void drawRoadTile(cairo_t* cr, int k) {
 void addRoad66Assets(std::vector<Asset>& out) {
   out.push_back(plain("decors/road66/backSky.png", 720, 384, [](cairo_t* cr, int) { drawSky(cr); }, true));
   for (int t = 1; t <= 2; ++t) {
-    out.push_back(plain("decors/road66/backgroundRoad66Montagnes_" + std::to_string(t) + ".png", 671, 90,
-                        [t](cairo_t* cr, int) { drawMountains(cr, t); }));
+    Asset hills = plain("decors/road66/backgroundRoad66Montagnes_" + std::to_string(t) + ".png", 671, 90,
+                        [t](cairo_t* cr, int) { drawMountains(cr, t); });
+    hills.ring = "road66 hills";
+    hills.ringOverlap = 3;
+    out.push_back(std::move(hills));
     out.push_back(plain("decors/road66/backgroundSol_" + std::to_string(t) + ".png", 671, 139,
                         [t](cairo_t* cr, int) { drawGround(cr, t); }));
   }
   out.push_back(plain("decors/road66/road66batiment1.png", 229, 218, [](cairo_t* cr, int) { drawDiner(cr); }));
   out.push_back(plain("decors/road66/road66batiment2.png", 394, 170, [](cairo_t* cr, int) { drawGasStation(cr); }));
   out.push_back(plain("decors/road66/afficheRoad66.png", 32, 97, [](cairo_t* cr, int) { drawShieldPost(cr); }));
-  for (int k = 1; k <= 6; ++k)
-    out.push_back(plain("decors/road66/route_" + std::to_string(k) + ".png", 42, 150,
-                        [k](cairo_t* cr, int) { drawRoadTile(cr, k); }, true));
+  for (int k = 1; k <= 6; ++k) {
+    Asset tile = plain("decors/road66/route_" + std::to_string(k) + ".png", 42, 150,
+                       [k](cairo_t* cr, int) { drawRoadTile(cr, k); }, true);
+    tile.ring = "road66 road";
+    tile.ringOverlap = 1;  // the blocks stand 41 units apart
+    out.push_back(std::move(tile));
+  }
 }
 
 }  // namespace brunt::artgen
