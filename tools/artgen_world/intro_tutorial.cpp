@@ -63,8 +63,10 @@ void drawStreet(cairo_t* cr, int tile) {
   fillOnly(cr, [&](cairo_t* c) { pathRect(c, 0, ground + 40, w, h - ground - 40); }, hex(0x3B3844));
   for (double x = 20; x < w; x += w / 8)
     fillOnly(cr, [&](cairo_t* c) { pathRect(c, x, ground + 62, 40, 5); }, hex(0xF4D03F));
-  // Lamps at the same places on both backdrops.
-  for (int i = 0; i < 3; ++i) drawLamp(cr, {w / 3 * (i + 0.5), ground + 28}, 90, hex(0x1C1C24));
+  // Lamps at the same places on both backdrops, standing at the back of the pavement: the
+  // title's "TAP THE SCREEN TO START" runs across rows 332 to 352 of the street as it
+  // scrolls by, and a post in those rows would cut through the words.
+  for (int i = 0; i < 3; ++i) drawLamp(cr, {w / 3 * (i + 0.5), ground}, 96, hex(0x1C1C24));
 }
 
 void drawGym(cairo_t* cr) {
