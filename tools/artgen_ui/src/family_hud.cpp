@@ -85,6 +85,15 @@ void speedometer(cairo_t* cr, const Frame& f) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
   }
+  // The numbers inside the ring. Segment i stands for the speeds 20 i to 20 (i + 1), so
+  // the speed v sits v / 20 segments round the dial.
+  TextStyle number{Font::Umbrage, 7.5, pal::ink};
+  for (int v = 0; v <= 200; v += 50) {
+    const double t = a0 + sweep * (v / 20.0) / 11.0;
+    const std::string digits = std::to_string(v);
+    number.fill = v == 200 ? pal::red.shade : pal::ink;
+    textCentred(cr, number, cx + 15.5 * std::cos(t), cy - 1.5 + 15.5 * std::sin(t), digits);
+  }
   TextStyle label{Font::Umbrage, 10, pal::ink};
   label.tracking = 0.6;
   textCentred(cr, label, cx, cy + 17, "SPEED");
@@ -110,14 +119,29 @@ void speedometer(cairo_t* cr, const Frame& f) {
   }
 }
 
-// A HUD label: a tag with the word on the left, a dark window for the number after it.
+// A HUD label: a tag with the word on the left, a light window for the number after it.
+// The run prints its number in black (Umbrage 20) from 8 units right of the tag; the
+// digits' tops stand 2.5 units above the picture, so the window uses the picture's full
+// height and the digits sit on cream from their shoulders down.
 void hudLabel(cairo_t* cr, double tagW, std::string_view word, int icon) {
-  const double h = 18;
+  const double h = 18, lw = 1.4;
+  const Box window{tagW - 6, lw / 2, 160 - tagW + 6 - lw / 2, h - lw};
   cairo_new_path(cr);
-  roundRect(cr, tagW - 6, 1, 160 - tagW + 5, h - 2, 4);
-  colour(cr, pal::ink, 0.5);
-  cairo_fill_preserve(cr);
-  ink(cr, 1.2);
+  roundRect(cr, window.x, window.y, window.w, window.h, 4);
+  colour(cr, pal::cream.base);
+  cairo_fill(cr);
+  // its one shade along the bottom, below the digits
+  cairo_save(cr);
+  cairo_new_path(cr);
+  roundRect(cr, window.x, window.y, window.w, window.h, 4);
+  cairo_clip(cr);
+  cairo_rectangle(cr, window.x, window.bottom() - 3, window.w, 3);
+  colour(cr, pal::cream.shade);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  roundRect(cr, window.x, window.y, window.w, window.h, 4);
+  ink(cr, lw);
   panel(cr, {0.6, 0.6, tagW, h - 1.2}, pal::yellow, 4, 1.2, 2.5);
   double x = 4;
   if (icon == 1 || icon == 2 || icon == 3) {
@@ -313,6 +337,25 @@ void crossMark(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// The back button. The runs draw it 61 x 60 over the pause button, the world map squeezes
+// the same file into 56 x 40. So it is a rounded plate (not a disc, which would turn into
+// an oval) painted on a canvas 1.2 times taller than it is drawn: a little tall at 61 x 60,
+// a little flat at 56 x 40, right at neither extreme and wrong at none.
+void backButton(cairo_t* cr, double w, double h) {
+  constexpr double kStretch = 1.2;
+  const double vh = h / kStretch;
+  cairo_save(cr);
+  cairo_scale(cr, 1, kStretch);
+  // Edge to edge, so that in the runs it hides the pause button it is shown over.
+  const double lw = 2.4, lip = 5, edge = 0.3;
+  panel(cr, {edge, edge, w - 2 * edge, vh - 2 * edge}, pal::red, 12, lw, lip);
+  const double cx = w / 2, cy = (vh - lip) / 2 + 0.6;
+  cairo_new_path(cr);
+  arrowPath(cr, cx, cy, 34, 10.5, 180);
+  fillInk(cr, pal::white, 2);
+  cairo_restore(cr);
+}
+
 void flashBurst(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, 0, w, h);
@@ -345,11 +388,6 @@ void drawPauseIcon(cairo_t* cr, double cx, double cy, double s) {
 void drawPlayIcon(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   polygonPath(cr, {cx - s * 0.28, cy - s * 0.4, cx + s * 0.42, cy, cx - s * 0.28, cy + s * 0.4});
-  fillInk(cr, pal::white, s * 0.08);
-}
-void drawBackIcon(cairo_t* cr, double cx, double cy, double s) {
-  cairo_new_path(cr);
-  arrowPath(cr, cx, cy, s * 0.86, s * 0.3, 180);
   fillInk(cr, pal::white, s * 0.08);
 }
 
@@ -432,10 +470,7 @@ void addHud(AssetList& list) {
     const double fy = roundButton(cr, 30, 29.5, 28.5, pal::green, 2.4);
     drawPlayIcon(cr, 31.5, fy, 30);
   });
-  list.image("interface/btBack.png", 61, 60, [](cairo_t* cr, const Frame&) {
-    const double fy = roundButton(cr, 30.5, 30, 28.5, pal::red, 2.4);
-    drawBackIcon(cr, 30.5, fy, 30);
-  });
+  list.image("interface/btBack.png", 61, 60, [](cairo_t* cr, const Frame&) { backButton(cr, 61, 60); });
   list.image("interface/boom.png", 760, 400, [](cairo_t* cr, const Frame& f) { flashBurst(cr, f.w, f.h); });
 }
 

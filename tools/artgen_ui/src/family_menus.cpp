@@ -1,7 +1,9 @@
 // The main menu (a den with a table), the world map (a cork board with the map of the
 // three cities and their postcards), the options screen and the loading picture.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "asset_list.hpp"
 #include "figures.hpp"
@@ -347,6 +349,33 @@ void corkWall(cairo_t* cr, double w, double h, std::uint64_t seed) {
   note(w - 48, 270, -0.07, hex(0xc8e6c9), "RUN!", "no time for tea");
 }
 
+// The map's title on a ribbon across its top edge. Lower down it would sit under the
+// tutorial prompt (the middle 300 x 190 of the screen) or the wallet (bottom left); up here
+// only the sea is behind it, between the back button's corner and the Montreal marker.
+void titleRibbon(cairo_t* cr, double cx, double cy, std::string_view words) {
+  TextStyle title{Font::Umbrage, 22, pal::ink};
+  title.tracking = 1.5;
+  title = fitted(cr, title, words, 170);
+  const double half = std::min(95.0, textWidth(cr, title, words) / 2 + 12), hh = 14;
+  // the tails fold back behind the band
+  for (int side : {-1, 1}) {
+    const double x = cx + side * half;
+    cairo_new_path(cr);
+    polygonPath(cr, {x - side * 6, cy - hh + 6, x + side * 20, cy - hh + 6, x + side * 12, cy + 4, x + side * 20,
+                     cy + hh + 6, x - side * 6, cy + hh + 6});
+    fillInk(cr, pal::red.shade, 1.6);
+  }
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - half, cy - hh, 2 * half, 2 * hh);
+  fillInk(cr, pal::cream.base, 1.8);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - half + 3, cy - hh + 3, 2 * half - 6, 2 * hh - 6);
+  colour(cr, pal::red.base);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  textCentred(cr, title, cx, cy + 0.5, words);
+}
+
 // The map of the three cities. Marker centres in map units: Road 66 (129, 168),
 // Montreal (244, 98), Paris (359, 138).
 void worldMap(cairo_t* cr, double w, double h, std::uint64_t seed) {
@@ -434,13 +463,7 @@ void worldMap(cairo_t* cr, double w, double h, std::uint64_t seed) {
   name(129, 168 + 34, "ROAD 66");
   name(244, 98 + 34, "MONTREAL");
   name(359, 138 + 34, "PARIS");
-  TextStyle title{Font::Umbrage, 22, pal::ink};
-  title.tracking = 1.5;
-  title = fitted(cr, title, "THE ROAD OF REVENGE", 156);
-  cairo_new_path(cr);
-  roundRect(cr, 14, h - 46, 170, 28, 4);
-  fillInk(cr, pal::cream.base, 1.6);
-  textCentred(cr, title, 99, h - 32, "THE ROAD OF REVENGE");
+  titleRibbon(cr, w / 2, 28, "THE ROAD OF REVENGE");
 }
 
 void marker(cairo_t* cr, double w, const Tone& t, int icon) {
@@ -518,13 +541,29 @@ void tutoWindow(cairo_t* cr, double w, double h) {
   q.tracking = 1;
   q = fitted(cr, q, "PLAY THE TUTORIAL?", w - 30);
   textCentred(cr, q, w / 2, 26, "PLAY THE TUTORIAL?");
+  // The game puts Yes and No on the window's rows 132 to 168: everything painted stays in
+  // the band between the title and row 122, and the strip under it is left plain.
+  constexpr double kStripTop = 124;
   // The Brunt and a dummy: what the lesson looks like
-  fig::brunt(cr, 64, 132, 78, fig::charging(), {});
-  fig::speedLines(cr, 34, 100, 22, 26, 4, 1.6);
-  fig::dummy(cr, 112, 132, 46, 25, 1.2);
+  fig::brunt(cr, 66, 118, 64, fig::charging(), {});
+  fig::speedLines(cr, 38, 92, 20, 22, 4, 1.5);
+  fig::dummy(cr, 110, 118, 40, 25, 1.2);
+  cairo_new_path(cr);
+  ellipsePath(cr, 84, 119, 50, 2.4);
+  colour(cr, pal::cream.shade);
+  cairo_fill(cr);
   TextStyle t{Font::FrancoisOne, 13, pal::ink};
-  paragraph(cr, t, {140, 62, w - 156, 70}, "Learn to jump, dash and smash boxes in one minute.", 16);
-  // the lower part stays clear for the Yes and No buttons
+  paragraph(cr, t, {140, 60, w - 156, kStripTop - 64}, "Learn to jump, dash and smash boxes in one minute.", 16);
+  // a fine rule closes the picture's band; the strip under it stays plain cream
+  cairo_new_path(cr);
+  cairo_move_to(cr, 18, kStripTop);
+  cairo_line_to(cr, w - 18, kStripTop);
+  const double dash[] = {4, 3};
+  cairo_set_dash(cr, dash, 2, 0);
+  colour(cr, pal::cream.shade);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void loadingScreen(cairo_t* cr, double w, double h) {
