@@ -85,14 +85,15 @@ void buildHud(RunContext& ctx) {
 
   h.btJump = centredImage(ctx, "interface/bt_jump.png", 60, 59, right - 35, bottom - 35, "btJump");
   h.btDash = centredImage(ctx, "interface/bt_dash.png", 60, 59, left + 35, bottom - 33, "btDash");
-  h.btXJump = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btJump->x, h.btJump->y, "btXJump");
-  h.btXDash = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btDash->x, h.btDash->y, "btXDash");
-  h.btXJump->alpha = 0;
-  h.btXDash->alpha = 0;
   h.btPause = centredImage(ctx, "interface/btPause.png", 60, 60, right - 32, top + 35, "btPause");
   h.btResume = centredImage(ctx, "interface/btPlay.png", 60, 59, engine::kContentWidth / 2,
                             engine::kContentHeight / 2, "btResume");
   h.btResume->alpha = 0;
+  // The disabled marks lie over the buttons, above the pause controls too.
+  h.btXJump = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btJump->x, h.btJump->y, "btXJump");
+  h.btXDash = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btDash->x, h.btDash->y, "btXDash");
+  h.btXJump->alpha = 0;
+  h.btXDash->alpha = 0;
 
   h.speedMeter = hudSprite(ctx, "interface/speedometre.png", 81, 81, 161, 161, 11, "meter", 1000, 0, left + 45, 45,
                            "speedMeter");
