@@ -77,19 +77,16 @@ void goShop(RunContext& ctx, const engine::TouchEvent&) {
   leave(ctx, true, "shop", 200);
 }
 
-void quit(RunContext& ctx, const engine::TouchEvent& e) {
-  if (ctx.leaving) return;
-  if (shown(ctx.hud.btQuit) && isPaused(ctx)) {
-    // From the pause: nothing of the run is credited.
-    if (e.phase != engine::TouchPhase::Began) return;
+void quit(RunContext& ctx, const engine::TouchEvent& e, const engine::DisplayObject* button) {
+  if (ctx.leaving || !button || !shown(button)) return;
+  if (button == ctx.hud.btQuit) {
+    // From the pause, on a touch-down only: nothing of the run is credited.
+    if (!isPaused(ctx) || e.phase != engine::TouchPhase::Began) return;
     engine::Box& data = ctx.shared.gameData;
     if (leave(ctx, false, "carte", 150)) data.save();
-    return;
-  }
-  if (!ctx.panel.arrived) return;
-  if (shown(ctx.panel.btExit)) {
+  } else if (button == ctx.panel.btExit) {
     leave(ctx, true, "carte", 150);
-  } else if (shown(ctx.panel.btNext)) {
+  } else if (button == ctx.panel.btNext) {
     const bool ending = ctx.course.nextLeadsToEnding && ctx.shared.gameData.number("credit", 0) != 1;
     leave(ctx, true, ending ? "ending" : "carte", 150);
   }

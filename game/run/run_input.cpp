@@ -1,5 +1,7 @@
 #include "game/run/run_input.hpp"
 
+#include <array>
+
 #include "game/run/frame_loop.hpp"
 #include "game/gameplay/gameplay.hpp"
 #include "game/run/pause.hpp"
@@ -50,9 +52,9 @@ RunListeners addRunListeners(RunContext& ctx) {
   }));
   listen(l, ctx.panel.btReStart, [c](const TouchEvent& e) { reStart(*c, e); });
   listen(l, ctx.panel.btShop, [c](const TouchEvent& e) { goShop(*c, e); });
-  listen(l, ctx.hud.btQuit, [c](const TouchEvent& e) { quit(*c, e); });
-  listen(l, ctx.panel.btNext, [c](const TouchEvent& e) { quit(*c, e); });
-  listen(l, ctx.panel.btExit, [c](const TouchEvent& e) { quit(*c, e); });
+  const std::array<engine::DisplayObject*, 3> quitButtons{ctx.hud.btQuit, ctx.panel.btNext, ctx.panel.btExit};
+  for (engine::DisplayObject* button : quitButtons)
+    listen(l, button, [c, button](const TouchEvent& e) { quit(*c, e, button); });
   l.input.push_back(engine.input().addKeyListener([c](const engine::KeyEvent& k) { return runKey(*c, k); }));
   l.input.push_back(engine.input().addSystemListener([c](engine::SystemEvent e) {
     if (e == engine::SystemEvent::FocusLost) runFocusLost(*c);

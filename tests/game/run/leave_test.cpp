@@ -17,11 +17,27 @@ class LeaveTest : public test::RunFixture {
     for (const char* s : {"carte", "ending", "restart", "shop"}) ensureScene(s);
     frames(3);
   }
-  void win() {
+  // Breaks the end wall and lets the road brake to a stop; a pause taken while it brakes
+  // does not hold the finish back.
+  void win(bool pauseWhileBraking = false) {
     run().pools.endWall.destroyed = true;
     run().state.runSpeed = 10;
+    if (pauseWhileBraking) press("btPause");
     frames(6);
     ASSERT_TRUE(run().state.isFinished);
+    ASSERT_EQ(run().state.isPlaying, !pauseWhileBraking);
+  }
+  // Runs the panel's slide until the named button has come into view, the panel still
+  // on its way down.
+  void untilOnScreen(const char* button) {
+    for (int i = 0; i < 15; ++i) {
+      auto at = centreOf(button);
+      ASSERT_TRUE(at.has_value()) << button;
+      if (at->y > 20) break;
+      frames(1);
+    }
+    ASSERT_GT(centreOf(button)->y, 20) << button << " never came into view";
+    ASSERT_FALSE(run().panel.arrived) << "the panel is already down";
   }
   void lose() {
     run().hero.life = 0.05;
@@ -39,6 +55,7 @@ struct NextCase {
   const char* course;
   double credit;
   const char* target;
+  bool pausedWhileBraking;  // the pause's quit button is still shown when Next comes
 };
 
 class NextTest : public LeaveTest, public ::testing::WithParamInterface<NextCase> {};
@@ -46,12 +63,9 @@ class NextTest : public LeaveTest, public ::testing::WithParamInterface<NextCase
 TEST_P(NextTest, LeadsOnFromAWonCourse) {
   const NextCase& c = GetParam();
   start(c.course, std::string(R"({"credit": )") + std::to_string(c.credit) + "}");
-  win();
-  // The panel comes down in 500 ms; until then its buttons do not answer.
-  tap("btNext");
-  frames(1);
-  EXPECT_EQ(scene(), c.course);
-  frames(15);
+  win(c.pausedWhileBraking);
+  // Next answers as soon as it is shown, while the panel still comes down.
+  untilOnScreen("btNext");
   tap("btNext");
   frames(1);
   EXPECT_EQ(scene(), c.target);
@@ -59,18 +73,47 @@ TEST_P(NextTest, LeadsOnFromAWonCourse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, NextTest,
-                         ::testing::Values(NextCase{"paris", 0, "ending"}, NextCase{"paris", 1, "carte"},
-                                           NextCase{"route66", 0, "carte"}, NextCase{"montreal", 0, "carte"}));
+                         ::testing::Values(NextCase{"paris", 0, "ending", false}, NextCase{"paris", 1, "carte", false},
+                                           NextCase{"route66", 0, "carte", false},
+                                           NextCase{"montreal", 0, "carte", false},
+                                           NextCase{"paris", 0, "ending", true}));
 
 TEST_F(LeaveTest, MenuAfterALostRunGoesToTheMap) {
   start("endless");
   lose();
-  frames(16);
   EXPECT_EQ(run().panel.btNext->alpha, 0);
+  // Menu too answers before the panel is down.
+  untilOnScreen("btExit");
   tap("btExit");
   frames(1);
   EXPECT_EQ(scene(), "carte");
 }
+
+struct PanelButtonCase {
+  const char* button;
+  const char* target;
+};
+
+class RetryAndShopTest : public LeaveTest, public ::testing::WithParamInterface<PanelButtonCase> {};
+
+TEST_P(RetryAndShopTest, AnswerOnlyOnceThePanelIsDown) {
+  start("route66");
+  lose();
+  untilOnScreen(GetParam().button);
+  tap(GetParam().button);
+  frames(1);
+  EXPECT_EQ(scene(), "route66") << GetParam().button << " answered while the panel came down";
+  frames(15);
+  ASSERT_TRUE(run().panel.arrived);
+  tap(GetParam().button);
+  frames(1);
+  EXPECT_EQ(scene(), GetParam().target);
+  EXPECT_TRUE(clicked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RetryAndShopTest,
+                         ::testing::Values(PanelButtonCase{"btReStart", "restart"},
+                                           PanelButtonCase{"btShop", "shop"}));
 
 TEST_F(LeaveTest, RetryRebuildsTheCourseThroughTheRestartRelay) {
   start("montreal");
@@ -90,15 +133,6 @@ TEST_F(LeaveTest, RetryRebuildsTheCourseThroughTheRestartRelay) {
   EXPECT_EQ(run().state.deathCountdown, 1200);
   EXPECT_GT(run().hero.life, run().state.maxLife - 1) << "a fresh hero";
   EXPECT_EQ(run().panel.failsPage->alpha, 0);
-}
-
-TEST_F(LeaveTest, ShopFromTheResults) {
-  start("route66");
-  lose();
-  frames(16);
-  tap("btShop");
-  frames(1);
-  EXPECT_EQ(scene(), "shop");
 }
 
 TEST_F(LeaveTest, AUsedBoostIsTakenAwayWhenTheRunIsLeft) {
