@@ -16,11 +16,23 @@ std::string rounded(double v) {
   return std::string(buf, static_cast<size_t>(n));
 }
 
+// The numbers start 95 units right of the page's centre and the page ends at 175: a long
+// amount ("123464 US") is narrowed to fit the room left, instead of running off the paper.
+constexpr float kPanelTextRoom = 175 - 95 - 4;
+
+void setPanelText(engine::Text* t, const std::string& text) {
+  t->setText(text);
+  const float w = t->width();
+  const float s = w > kPanelTextRoom ? kPanelTextRoom / w : 1.0f;
+  t->xScale = s;
+  t->yScale = s;
+}
+
 void fillPanelTexts(RunContext& ctx) {
   ResultsPanel& p = ctx.panel;
-  p.panelDistance->setText(rounded(ctx.state.distance) + " m");
-  p.panelScore->setText(rounded(ctx.hero.score));
-  if (p.panelMoney) p.panelMoney->setText(rounded(ctx.hero.money) + std::string(ctx.course.currencyCode));
+  setPanelText(p.panelDistance, rounded(ctx.state.distance) + " m");
+  setPanelText(p.panelScore, rounded(ctx.hero.score));
+  if (p.panelMoney) setPanelText(p.panelMoney, rounded(ctx.hero.money) + std::string(ctx.course.currencyCode));
 }
 
 void slidePanel(RunContext& ctx, float y) {
@@ -41,7 +53,7 @@ void payWallet(RunContext& ctx) {
   const CourseTable& c = ctx.course;
   if (c.walletKey.empty()) return;
   double total = ctx.shared.gameData.increment(c.walletKey, engine::roundHalfUp(ctx.hero.money));
-  if (ctx.panel.panelTotal) ctx.panel.panelTotal->setText(rounded(total) + std::string(c.currencyCode));
+  if (ctx.panel.panelTotal) setPanelText(ctx.panel.panelTotal, rounded(total) + std::string(c.currencyCode));
 }
 
 // A best score is replaced only by a strictly greater rounded score.

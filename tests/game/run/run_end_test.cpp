@@ -32,6 +32,19 @@ class RunEndTest : public test::RunFixture {
   }
 };
 
+// A rich player's total is narrowed to stay on the page; a short number keeps its size.
+TEST_F(RunEndTest, PanelNumbersStayOnThePage) {
+  startRun("route66", R"({"moneyUsa": 123456})");
+  loseRun([](RunContext& r) { r.hero.money = 6; });
+  const ResultsPanel& p = run().panel;
+  const float pageRight = p.failsPage->contentBounds().xMax;
+  EXPECT_EQ(p.panelTotal->text(), "123462 US");
+  EXPECT_LT(p.panelTotal->xScale, 1.0f);
+  EXPECT_LE(p.panelTotal->contentBounds().xMax, pageRight);
+  EXPECT_EQ(p.panelMoney->xScale, 1.0f);
+  EXPECT_LE(p.panelMoney->contentBounds().xMax, pageRight);
+}
+
 struct WalletCase {
   const char* course;
   const char* wallet;
