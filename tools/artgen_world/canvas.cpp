@@ -6,10 +6,6 @@
 
 namespace brunt::artgen {
 
-Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 Rgb shadeOf(Rgb c, double amount) {
   // Towards a dark violet rather than black: shadows stay colourful.
   const Rgb dusk{0.16, 0.10, 0.26};
@@ -39,28 +35,6 @@ Pt rotated(Pt p, double degrees) {
 }
 
 void pathRect(cairo_t* cr, double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
-
-void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  const double pi = std::numbers::pi;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 1.5 * pi);
-  cairo_close_path(cr);
-}
-
-void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  if (rx <= 0 || ry <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-  cairo_close_path(cr);
-  cairo_restore(cr);
-}
 
 void pathPoly(cairo_t* cr, const std::vector<Pt>& pts) {
   if (pts.empty()) return;
@@ -105,13 +79,6 @@ void pathCapsule(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
   cairo_arc(cr, a.x, a.y, ra, base + off, base - off + 2 * pi);
   cairo_arc(cr, b.x, b.y, rb, base - off, base + off);
   cairo_close_path(cr);
-}
-
-void setColor(cairo_t* cr, Rgb c, double alpha) {
-  if (alpha >= 1.0)
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-  else
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
 Style flat(Rgb fill, double line) {

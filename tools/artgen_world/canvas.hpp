@@ -4,27 +4,25 @@
 // outline of about 3 units).
 #include <cairo.h>
 
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "tools/cairo_basics.hpp"
+
 namespace brunt::artgen {
 
-struct Rgb {
-  double r = 0, g = 0, b = 0;
-};
-
-constexpr Rgb hex(std::uint32_t v) {
-  return {static_cast<double>((v >> 16) & 0xFF) / 255.0, static_cast<double>((v >> 8) & 0xFF) / 255.0,
-          static_cast<double>(v & 0xFF) / 255.0};
-}
+using tools::hex;
+using tools::mix;
+using tools::pathEllipse;
+using tools::pathRoundRect;
+using tools::Rgb;
+using tools::setColor;
 
 // The shade of a colour: darker and slightly cooler, as in the shadow side of a cel.
 Rgb shadeOf(Rgb c, double amount = 0.28);
 // A lighter version for highlights.
 Rgb lightOf(Rgb c, double amount = 0.35);
-Rgb mix(Rgb a, Rgb b, double t);
 
 inline constexpr Rgb kInk = hex(0x1B1620);  // the outline colour
 inline constexpr double kLine = 3.0;         // outline width at 1x
@@ -45,15 +43,11 @@ using PathFn = std::function<void(cairo_t*)>;
 
 // Path builders (they add to the current path; nothing is painted).
 void pathRect(cairo_t* cr, double x, double y, double w, double h);
-void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void pathPoly(cairo_t* cr, const std::vector<Pt>& pts);
 // A closed shape through the points, rounded with Catmull-Rom curves.
 void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, double tension = 0.5);
 // A limb: the hull of two circles of radius ra at a and rb at b.
 void pathCapsule(cairo_t* cr, Pt a, Pt b, double ra, double rb);
-
-void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // How a shape is painted.
 struct Style {

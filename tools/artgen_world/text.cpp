@@ -86,12 +86,7 @@ cairo_font_face_t* faceOf(Font f) { return gFaces[static_cast<std::size_t>(f)].f
 void selectFont(cairo_t* cr, const TextStyle& st) {
   cairo_set_font_face(cr, faceOf(st.font));
   cairo_set_font_size(cr, st.size);
-  cairo_font_options_t* opt = cairo_font_options_create();
-  cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_options(cr, opt);
-  cairo_font_options_destroy(opt);
+  tools::useUnhintedText(cr);
 }
 
 // The glyphs of a line laid out from x = 0 on the baseline, with the letter spacing.

@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "fonts.hpp"
+#include "tools/cairo_basics.hpp"
 
 namespace brunt::artgen::kit {
 
-struct Rgb {
-  double r = 0, g = 0, b = 0;
-};
-constexpr Rgb hex(std::uint32_t v) {
-  return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
-}
-Rgb mix(Rgb a, Rgb b, double t);
+using tools::hex;
+using tools::mix;
+using tools::Rgb;
 
 // A flat colour and its one shade.
 struct Tone {
@@ -55,10 +52,15 @@ inline constexpr Tone photo{hex(0xb9b3a6), hex(0x8f887c)};    // grey photo prin
 // Antialiasing, round joins and the font options every picture uses.
 void prepare(cairo_t* cr);
 
-void colour(cairo_t* cr, Rgb c, double alpha = 1.0);
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// The shared basics under the kit's own names.
+inline void colour(cairo_t* cr, Rgb c, double alpha = 1.0) { tools::setColor(cr, c, alpha); }
+inline void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  tools::pathRoundRect(cr, x, y, w, h, r);
+}
+inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  tools::pathEllipse(cr, cx, cy, rx, ry);
+}
 void circlePath(cairo_t* cr, double cx, double cy, double r);
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void polygonPath(cairo_t* cr, const std::vector<double>& xy);  // x1 y1 x2 y2 ...
 void starPath(cairo_t* cr, double cx, double cy, double rOut, double rIn, int points, double turnDeg = 0);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
