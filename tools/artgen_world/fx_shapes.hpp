@@ -4,9 +4,11 @@
 #include <cairo.h>
 
 #include "canvas.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen {
+
+using tools::Prng;
 
 // Horizontal streaks trailing to the left of `front`, spread over `height`.
 void speedLines(cairo_t* cr, Pt front, double height, double length, Prng& rnd, int count, double alpha = 0.9);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "canvas.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen {
+
+using tools::Prng;
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;

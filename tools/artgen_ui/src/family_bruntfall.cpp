@@ -9,7 +9,7 @@
 #include "figures.hpp"
 #include "paint_kit.hpp"
 #include "pixel_art.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen {
 namespace {
@@ -242,7 +242,7 @@ void pixelNight(cairo_t* cr, double w, double h, std::uint64_t seed) {
   const double c = 4;
   const Rgb bands[] = {hex(0x100c28), hex(0x171238), hex(0x1f1848), hex(0x2a1f58), hex(0x3a2768)};
   for (int i = 0; i < 5; ++i) px::block(cr, 0, i * h / 5, w, h / 5 + 1, bands[i]);
-  Prng rng(seed);
+  tools::Prng rng(seed);
   for (int i = 0; i < 60; ++i) {
     const double x = std::floor(rng.range(0, w / c)) * c, y = std::floor(rng.range(0, h * 0.55 / c)) * c;
     px::block(cr, x, y, c, c, i % 5 == 0 ? kNeonCyan : pal::white);

@@ -8,7 +8,7 @@
 #include "asset_list.hpp"
 #include "figures.hpp"
 #include "paint_kit.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 #include "scenes.hpp"
 
 namespace brunt::artgen {
@@ -313,7 +313,7 @@ void wallet(cairo_t* cr, double w, double h) {
 void corkWall(cairo_t* cr, double w, double h, std::uint64_t seed) {
   colour(cr, hex(0xc99a63));
   cairo_paint(cr);
-  Prng rng(seed);
+  tools::Prng rng(seed);
   cairo_new_path(cr);
   for (int i = 0; i < 900; ++i) circlePath(cr, rng.range(0, w), rng.range(0, h), rng.range(0.6, 1.6));
   colour(cr, hex(0xa87a47), 0.8);
@@ -390,7 +390,7 @@ void worldMap(cairo_t* cr, double w, double h, std::uint64_t seed) {
   cairo_paint(cr);
   // waves
   cairo_new_path(cr);
-  Prng rng(seed);
+  tools::Prng rng(seed);
   for (int i = 0; i < 26; ++i) {
     const double x = rng.range(sea.x, sea.right()), y = rng.range(sea.y, sea.bottom());
     cairo_move_to(cr, x, y);

@@ -8,7 +8,7 @@
 #include "figures.hpp"
 #include "paint_kit.hpp"
 #include "pixel_art.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen {
 namespace {
@@ -100,7 +100,7 @@ void fairground(cairo_t* cr, double w, double h, std::uint64_t seed) {
   cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
   colour(cr, hex(0xe07d73));
   cairo_fill(cr);
-  Prng rng(seed);
+  tools::Prng rng(seed);
   cairo_new_path(cr);
   for (int i = 0; i < 40; ++i) circlePath(cr, rng.range(0, w), rng.range(0, h * 0.35), rng.range(0.5, 1.2));
   colour(cr, pal::white, 0.8);

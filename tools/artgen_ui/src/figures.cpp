@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen::fig {
 namespace {
@@ -478,7 +478,7 @@ void brunt(cairo_t* cr, double x, double y, double height, const Pose& p, const 
     cairo_pop_group_to_source(cr);
     cairo_mask(cr, body);
     cairo_pattern_destroy(body);
-    Prng rng(look.seed);
+    tools::Prng rng(look.seed);
     Pen second;
     second.fill = false;
     second.line = graphite;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen::news {
 
@@ -16,7 +16,7 @@ void paper(cairo_t* cr, double w, double h, std::uint64_t seed) {
   kit::colour(cr, pal::news.base);
   cairo_fill(cr);
   // a few soft blotches of age; flat shapes, so the files stay small
-  Prng rng(seed);
+  tools::Prng rng(seed);
   for (int i = 0; i < 5; ++i) {
     cairo_new_path(cr);
     kit::ellipsePath(cr, rng.range(0, w), rng.range(0, h), rng.range(w * 0.1, w * 0.3), rng.range(h * 0.08, h * 0.2));
@@ -109,7 +109,7 @@ void columns(cairo_t* cr, Box b, int count, std::string_view text, double size) 
 }
 
 void greek(cairo_t* cr, Box b, double lineStep, std::uint64_t seed) {
-  Prng rng(seed);
+  tools::Prng rng(seed);
   cairo_new_path(cr);
   for (double y = b.y + 1; y + 1.6 <= b.bottom(); y += lineStep) {
     double x = b.x;

@@ -8,7 +8,7 @@
 
 #include "paint_kit.hpp"
 #include "png_io.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 #include "sheet_layout.hpp"
 
 namespace brunt::artgen {
@@ -22,7 +22,7 @@ ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int c
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot make a " + std::to_string(grid.width) + "x" +
                              std::to_string(grid.height) + " surface for " + relPath);
-  const std::uint64_t base = hashName(asset.path);
+  const std::uint64_t base = tools::hashName(asset.path);
   for (int n = 1; n <= asset.frames; ++n) {
     cairo_t* cr = cairo_create(surface);
     kit::prepare(cr);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "prng.hpp"
+#include "tools/prng.hpp"
 
 namespace brunt::artgen::scene {
 
@@ -161,7 +161,7 @@ void latticeTower(cairo_t* cr, double x, double y, double h, double lw) {
 }
 
 void skyline(cairo_t* cr, Box b, Tone t, std::uint64_t seed, double lw) {
-  Prng rng(seed);
+  tools::Prng rng(seed);
   double x = b.x - 4;
   while (x < b.right()) {
     const double w = rng.range(b.w * 0.06, b.w * 0.13);
@@ -197,7 +197,7 @@ void brickWall(cairo_t* cr, Box b, double brick, double lw, bool broken) {
 }
 
 double backdrop(cairo_t* cr, Box b, Place place, std::uint64_t seed, double lw) {
-  Prng rng(seed);
+  tools::Prng rng(seed);
   const double horizon = b.y + b.h * 0.62;
   const double roadTop = b.y + b.h * 0.8;
   switch (place) {

@@ -11,7 +11,7 @@
 #include "asset_list.hpp"
 #include "paint_kit.hpp"
 #include "png_io.hpp"
-#include "prng.hpp"
+#include "tools/prng.hpp"
 #include "render.hpp"
 #include "sheet_layout.hpp"
 
@@ -70,7 +70,7 @@ class RenderTest : public ::testing::Test {
 
 // A frame that draws its number as a bar and some random dots, so frames differ.
 void bars(cairo_t* cr, const Frame& f) {
-  Prng rng(f.seed);
+  tools::Prng rng(f.seed);
   kit::colour(cr, kit::pal::red.base);
   cairo_rectangle(cr, 0, 0, f.w * (f.index + 1) / f.count, f.h / 2);
   cairo_fill(cr);

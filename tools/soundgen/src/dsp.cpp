@@ -10,21 +10,6 @@ std::size_t samplesFor(double seconds) {
 
 double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-std::uint64_t Prng::next() {
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-double Prng::unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-double Prng::bipolar() { return 2.0 * unit() - 1.0; }
-
-int Prng::pick(int a, int b) {
-  const auto span = static_cast<std::uint64_t>(b - a + 1);
-  return a + static_cast<int>(next() % span);
-}
-
 double Phase::step(double hz) {
   const double before = phase_;
   phase_ += hz / kRate;

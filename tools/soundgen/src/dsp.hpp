@@ -1,11 +1,14 @@
 #pragma once
-// The sound generator's building blocks: its own random numbers, oscillators, noise,
-// envelopes and filters, all at 22050 samples a second, mono, in floats of -1..1.
+// The sound generator's building blocks: random numbers (the stream all the generators
+// share), oscillators, noise, envelopes and filters, all at 22050 samples a second, mono,
+// in floats of -1..1.
 // Everything is plain arithmetic on fixed seeds, so a build makes the same bytes.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "tools/prng.hpp"
 
 namespace brunt::soundgen {
 
@@ -18,20 +21,8 @@ using Buffer = std::vector<float>;
 std::size_t samplesFor(double seconds);
 double midiToHz(double note);  // 69 = A 440
 
-// SplitMix64: small, fast and the same everywhere.
-class Prng {
- public:
-  explicit Prng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next();
-  double unit();     // [0, 1)
-  double bipolar();  // [-1, 1)
-  double range(double a, double b) { return a + (b - a) * unit(); }
-  int pick(int a, int b);  // [a, b], both included
-  bool chance(double p) { return unit() < p; }
-
- private:
-  std::uint64_t state_;
-};
+// The generators' SplitMix64 stream: small, fast and the same everywhere.
+using tools::Prng;
 
 // ---- Oscillators (phase in cycles, 0..1) ----------------------------------------
 
