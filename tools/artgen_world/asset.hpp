@@ -31,7 +31,7 @@ struct Asset {
   FrameFn draw;
 };
 
-// One file to write.
+// One file to write, laid out in the engine's sheet grid (tools/sheet_grid.hpp).
 struct Output {
   std::string path;
   double scale = 1;
@@ -41,9 +41,6 @@ struct Output {
   const Asset* asset = nullptr;
 };
 
-// The grid the engine's loader expects: frames left to right, then top to bottom, as many
-// columns as fit in 4096 pixels.
-void sheetGrid(int frames, int frameW, int& columns, int& rows);
 std::string doubledName(const std::string& path);
 std::vector<Output> outputsOf(const std::vector<Asset>& assets);
 

@@ -3,13 +3,9 @@
 #include <stdexcept>
 
 #include "asset.hpp"
+#include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
-
-void sheetGrid(int frames, int frameW, int& columns, int& rows) {
-  columns = std::max(1, std::min(frames, 4096 / std::max(1, frameW)));
-  rows = (frames + columns - 1) / columns;
-}
 
 std::string doubledName(const std::string& path) {
   const auto dot = path.rfind(".png");
@@ -19,20 +15,19 @@ std::string doubledName(const std::string& path) {
 
 std::vector<Output> outputsOf(const std::vector<Asset>& assets) {
   std::vector<Output> out;
+  auto add = [&out](Output o) {
+    const tools::SheetGrid grid = tools::sheetGrid(o.frameW, o.frameH, o.frames);
+    o.columns = grid.columns;
+    o.rows = grid.rows;
+    out.push_back(o);
+  };
   for (const Asset& a : assets) {
     const int w1 = a.frameW1 > 0 ? a.frameW1 : static_cast<int>(std::lround(a.w));
     const int h1 = a.frameH1 > 0 ? a.frameH1 : static_cast<int>(std::lround(a.h));
-    if (a.normal) {
-      Output o{a.path, 1.0, w1, h1, a.frames, 1, 1, &a};
-      sheetGrid(o.frames, o.frameW, o.columns, o.rows);
-      out.push_back(o);
-    }
-    if (a.doubled) {
-      Output o{a.doubledPath.empty() ? doubledName(a.path) : a.doubledPath, 2.0,
-               a.frameW2 > 0 ? a.frameW2 : 2 * w1, a.frameH2 > 0 ? a.frameH2 : 2 * h1, a.frames, 1, 1, &a};
-      sheetGrid(o.frames, o.frameW, o.columns, o.rows);
-      out.push_back(o);
-    }
+    if (a.normal) add({a.path, 1.0, w1, h1, a.frames, 1, 1, &a});
+    if (a.doubled)
+      add({a.doubledPath.empty() ? doubledName(a.path) : a.doubledPath, 2.0, a.frameW2 > 0 ? a.frameW2 : 2 * w1,
+           a.frameH2 > 0 ? a.frameH2 : 2 * h1, a.frames, 1, 1, &a});
   }
   std::sort(out.begin(), out.end(), [](const Output& x, const Output& y) { return x.path < y.path; });
   return out;

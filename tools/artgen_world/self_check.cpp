@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "sheet_writer.hpp"
+#include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
 namespace {
@@ -149,9 +150,8 @@ CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Outp
 
   for (const auto& [path, e] : listed) {
     ++rep.checked;
-    int columns = 0, rows = 0;
-    sheetGrid(e.frames, e.frameW, columns, rows);
-    if (columns * e.frameW != e.width || rows * e.frameH != e.height)
+    const tools::SheetGrid grid = tools::sheetGrid(e.frameW, e.frameH, e.frames);
+    if (grid.width != e.width || grid.height != e.height)
       rep.problems.push_back(path + ": listed size does not match a grid of " + std::to_string(e.frames) + " frames");
     const auto file = dir / path;
     if (!std::filesystem::exists(file)) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "png_io.hpp"
-#include "sheet_layout.hpp"
+#include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
 
@@ -41,7 +41,7 @@ int checkAssets(const std::filesystem::path& root, std::ostream& out, std::ostre
       ++problems;
     }
     previous = path;
-    const SheetGrid grid = sheetGrid(fw, fh, frames);
+    const tools::SheetGrid grid = tools::sheetGrid(fw, fh, frames);
     if (grid.width != w || grid.height != h) {
       err << path << ": listed " << w << "x" << h << " but " << frames << " frames of " << fw << "x" << fh
           << " make a " << grid.width << "x" << grid.height << " sheet\n";

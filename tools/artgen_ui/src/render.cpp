@@ -9,14 +9,14 @@
 #include "paint_kit.hpp"
 #include "png_io.hpp"
 #include "tools/prng.hpp"
-#include "sheet_layout.hpp"
+#include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
 namespace {
 
 ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int cellW, int cellH,
                            const std::filesystem::path& root) {
-  const SheetGrid grid = sheetGrid(cellW, cellH, asset.frames);
+  const tools::SheetGrid grid = tools::sheetGrid(cellW, cellH, asset.frames);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, grid.width, grid.height);
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> guard(surface, cairo_surface_destroy);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
@@ -26,7 +26,7 @@ ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int c
   for (int n = 1; n <= asset.frames; ++n) {
     cairo_t* cr = cairo_create(surface);
     kit::prepare(cr);
-    cairo_translate(cr, frameColumn(grid, n) * cellW, frameRow(grid, n) * cellH);
+    cairo_translate(cr, tools::frameColumn(grid, n) * cellW, tools::frameRow(grid, n) * cellH);
     cairo_rectangle(cr, 0, 0, cellW, cellH);
     cairo_clip(cr);
     cairo_scale(cr, cellW / asset.frameW, cellH / asset.frameH);

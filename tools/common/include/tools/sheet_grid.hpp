@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brunt::artgen {
+namespace brunt::tools {
 
 inline constexpr int kMaxSheetWidth = 4096;
 
@@ -29,4 +29,4 @@ inline SheetGrid sheetGrid(int frameW, int frameH, int frames) {
 inline int frameColumn(const SheetGrid& g, int n) { return (n - 1) % g.columns; }
 inline int frameRow(const SheetGrid& g, int n) { return (n - 1) / g.columns; }
 
-}  // namespace brunt::artgen
+}  // namespace brunt::tools
