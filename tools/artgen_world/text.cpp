@@ -4,11 +4,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/font_table.hpp"
+#include "tools/font_files.hpp"
 
 namespace brunt::artgen {
 namespace {
@@ -19,13 +19,6 @@ struct LoadedFace {
 };
 
 std::array<LoadedFace, 3> gFaces;
-
-bool hasValue(FcPattern* p, const char* object, std::string_view wanted) {
-  FcChar8* value = nullptr;
-  for (int i = 0; FcPatternGetString(p, object, i, &value) == FcResultMatch; ++i)
-    if (std::string_view(reinterpret_cast<const char*>(value)) == wanted) return true;
-  return false;
-}
 
 // A pattern that names only the file, with hinting off, so the letters come out the same
 // whatever the machine's fontconfig settings are.
@@ -46,36 +39,18 @@ cairo_font_face_t* faceForFile(const std::string& file, int index) {
 }
 
 bool loadOne(const engine::FontFace& spec, LoadedFace& out, std::string& error) {
-  const std::string family(spec.family), style(spec.style);
-  FcPattern* want = FcPatternCreate();
-  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddString(want, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
-  FcDefaultSubstitute(want);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, want, &result);
-  FcPatternDestroy(want);
-  if (match != nullptr) {
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    if (hasValue(match, FC_FAMILY, family) && hasValue(match, FC_STYLE, style) &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      out.source = reinterpret_cast<const char*>(file);
-      out.face = faceForFile(out.source, index);
-    }
-    FcPatternDestroy(match);
+  if (const auto file = tools::fontconfigFile(spec)) {
+    out.source = file->path;
+    out.face = faceForFile(file->path, file->index);
   }
   if (out.face == nullptr) {
-    const std::string fallback(spec.fallbackFile);
-    if (std::filesystem::exists(fallback)) {
-      out.source = fallback;
-      out.face = faceForFile(fallback, 0);
+    if (const auto file = tools::fallbackFile(spec)) {
+      out.source = file->path;
+      out.face = faceForFile(file->path, file->index);
     }
   }
   if (out.face == nullptr) {
-    error = "font \"" + std::string(spec.gameName) + "\" (" + family + " " + style +
-            ") not found; install the Debian package " + std::string(spec.debPackage);
+    error = tools::missingFontMessage(spec);
     return false;
   }
   return true;

@@ -6,45 +6,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <filesystem>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/font_table.hpp"
+#include "tools/font_files.hpp"
 
 namespace brunt::artgen {
 namespace {
 
 const FontBook* gBook = nullptr;
-
-bool hasValue(FcPattern* p, const char* object, std::string_view wanted) {
-  FcChar8* value = nullptr;
-  for (int i = 0; FcPatternGetString(p, object, i, &value) == FcResultMatch; ++i) {
-    if (wanted == reinterpret_cast<const char*>(value)) return true;
-  }
-  return false;
-}
-
-// The file fontconfig picks for family + style, or empty when it would only substitute.
-std::string findByFontconfig(const engine::FontFace& f) {
-  FcPattern* pat = FcPatternCreate();
-  const std::string family(f.family), style(f.style);
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
-  std::string file;
-  if (match && hasValue(match, FC_FAMILY, f.family) && hasValue(match, FC_STYLE, f.style)) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-      file = reinterpret_cast<const char*>(path);
-  }
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pat);
-  return file;
-}
 
 }  // namespace
 
@@ -55,21 +25,18 @@ FontBook::FontBook() {
   FcInit();
   for (size_t i = 0; i < engine::kFontTable.size() && i < 3; ++i) {
     const engine::FontFace& f = engine::kFontTable[i];
-    std::string file = findByFontconfig(f);
-    if (file.empty() && std::filesystem::exists(std::string(f.fallbackFile))) file = f.fallbackFile;
-    if (file.empty())
-      throw std::runtime_error("font \"" + std::string(f.gameName) + "\" (" + std::string(f.family) + " " +
-                               std::string(f.style) + ") not found; install the package " +
-                               std::string(f.debPackage));
+    auto file = tools::fontconfigFile(f);
+    if (!file) file = tools::fallbackFile(f);
+    if (!file) throw std::runtime_error(tools::missingFontMessage(f));
     FT_Face face = nullptr;
-    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0)
-      throw std::runtime_error("cannot open font file " + file);
+    if (FT_New_Face(lib, file->path.c_str(), file->index, &face) != 0)
+      throw std::runtime_error("cannot open font file " + file->path);
     faces_[i] = cairo_ft_font_face_create_for_ft_face(face, 0);
     // Cairo may keep the face in its caches after we let go; it closes the file itself.
     static const cairo_user_data_key_t kFaceKey{};
     cairo_font_face_set_user_data(faces_[i], &kFaceKey, face,
                                   [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
-    files_[i] = file;
+    files_[i] = file->path;
   }
 }
 
