@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -17,6 +16,7 @@
 #include "text.hpp"
 
 namespace fs = std::filesystem;
+namespace tools = brunt::tools;
 using namespace brunt::artgen;
 
 namespace {
@@ -36,21 +36,9 @@ int generate(const fs::path& outDir, unsigned jobs, const std::string& only) {
   for (const auto& f : failed) std::cerr << "brunt-artgen-world: " << f << "\n";
   if (!failed.empty()) return 1;
   if (only.empty()) {
-    const fs::path manifest = outDir / kManifestPath;
-    std::error_code ec;
-    fs::create_directories(manifest.parent_path(), ec);
-    const fs::path tmp = manifest.string() + ".tmp";
-    {
-      std::ofstream m(tmp, std::ios::binary | std::ios::trunc);
-      m << manifestText(outputs);
-      if (!m) {
-        std::cerr << "brunt-artgen-world: cannot write " << tmp << "\n";
-        return 1;
-      }
-    }
-    fs::rename(tmp, manifest, ec);
-    if (ec) {
-      std::cerr << "brunt-artgen-world: cannot write " << manifest << ": " << ec.message() << "\n";
+    error = tools::writeManifest(outDir, kManifestPath, manifestLines(outputs));
+    if (!error.empty()) {
+      std::cerr << "brunt-artgen-world: " << error << "\n";
       return 1;
     }
   }

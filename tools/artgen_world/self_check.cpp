@@ -7,19 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "sheet_writer.hpp"
+#include "tools/art_manifest.hpp"
 #include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
 namespace {
-
-struct Entry {
-  int width = 0, height = 0, frameW = 0, frameH = 0, frames = 0;
-};
 
 // True when every pixel of the picture has the same value.
 bool isOneColour(cairo_surface_t* s) {
@@ -114,27 +109,14 @@ void checkRings(const std::filesystem::path& dir, const std::vector<Output>& exp
 CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Output>& expected) {
   CheckReport rep;
   const auto manifestFile = dir / kManifestPath;
-  std::ifstream in(manifestFile);
-  if (!in) {
+  const tools::ManifestRead read = tools::readManifest(manifestFile);
+  if (!read.opened) {
     rep.problems.push_back("no manifest at " + manifestFile.string());
     return rep;
   }
-  std::map<std::string, Entry> listed;
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    if (line.empty()) continue;
-    std::istringstream s(line);
-    std::string path;
-    Entry e;
-    if (!(s >> path >> e.width >> e.height >> e.frameW >> e.frameH >> e.frames) || e.frames < 1 || e.frameW < 1 ||
-        e.frameH < 1) {
-      rep.problems.push_back("manifest line " + std::to_string(lineNo) + " is malformed: " + line);
-      continue;
-    }
-    listed[path] = e;
-  }
+  rep.problems = read.problems;
+  std::map<std::string, tools::ManifestLine> listed;
+  for (const tools::ManifestLine& l : read.lines) listed[l.path] = l;
 
   for (const Output& o : expected) {
     const auto it = listed.find(o.path);
@@ -142,7 +124,7 @@ CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Outp
       rep.problems.push_back(o.path + ": missing from the manifest");
       continue;
     }
-    const Entry& e = it->second;
+    const tools::ManifestLine& e = it->second;
     if (e.width != o.columns * o.frameW || e.height != o.rows * o.frameH || e.frameW != o.frameW ||
         e.frameH != o.frameH || e.frames != o.frames)
       rep.problems.push_back(o.path + ": listed with other sizes than the generator paints");

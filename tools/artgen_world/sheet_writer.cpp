@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -77,18 +76,11 @@ std::vector<std::string> writeAll(const std::vector<Output>& outputs, const std:
   return failed;
 }
 
-std::string manifestText(const std::vector<Output>& outputs) {
-  std::vector<std::string> lines;
-  for (const Output& o : outputs) {
-    std::ostringstream s;
-    s << o.path << ' ' << o.columns * o.frameW << ' ' << o.rows * o.frameH << ' ' << o.frameW << ' ' << o.frameH << ' '
-      << o.frames;
-    lines.push_back(s.str());
-  }
-  std::sort(lines.begin(), lines.end());
-  std::string text;
-  for (auto& l : lines) text += l + "\n";
-  return text;
+std::vector<tools::ManifestLine> manifestLines(const std::vector<Output>& outputs) {
+  std::vector<tools::ManifestLine> lines;
+  for (const Output& o : outputs)
+    lines.push_back({o.path, o.columns * o.frameW, o.rows * o.frameH, o.frameW, o.frameH, o.frames});
+  return lines;
 }
 
 }  // namespace brunt::artgen

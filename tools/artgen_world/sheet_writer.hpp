@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "asset.hpp"
+#include "tools/art_manifest.hpp"
 
 namespace brunt::artgen {
 
@@ -18,7 +19,7 @@ std::string writeOutput(const Output& o, const std::filesystem::path& outDir);
 std::vector<std::string> writeAll(const std::vector<Output>& outputs, const std::filesystem::path& outDir,
                                   unsigned threads);
 
-// "path width height frameW frameH frames", one line per file, sorted by path.
-std::string manifestText(const std::vector<Output>& outputs);
+// The manifest lines of the outputs (tools/art_manifest.hpp writes them).
+std::vector<tools::ManifestLine> manifestLines(const std::vector<Output>& outputs);
 
 }  // namespace brunt::artgen

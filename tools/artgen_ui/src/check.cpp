@@ -1,46 +1,27 @@
 #include "check.hpp"
 
-#include <fstream>
 #include <ostream>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include "png_io.hpp"
+#include "tools/art_manifest.hpp"
 #include "tools/sheet_grid.hpp"
 
 namespace brunt::artgen {
 
 int checkAssets(const std::filesystem::path& root, std::ostream& out, std::ostream& err) {
   const std::filesystem::path manifest = root / kManifestPath;
-  std::ifstream in(manifest);
-  if (!in) {
+  const tools::ManifestRead read = tools::readManifest(manifest);
+  if (!read.opened) {
     err << "cannot read " << manifest.string() << "\n";
     return 1;
   }
-  int problems = 0, files = 0;
+  for (const std::string& p : read.problems) err << p << "\n";
+  int problems = static_cast<int>(read.problems.size()), files = 0;
   std::uintmax_t bytes = 0;
-  std::set<std::string> seen;
-  std::string line, previous;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    if (line.empty()) continue;
-    std::istringstream fields(line);
-    std::string path;
-    int w = 0, h = 0, fw = 0, fh = 0, frames = 0;
-    std::string extra;
-    if (!(fields >> path >> w >> h >> fw >> fh >> frames) || (fields >> extra) || w <= 0 || h <= 0 ||
-        fw <= 0 || fh <= 0 || frames <= 0) {
-      err << manifest.string() << ":" << lineNo << ": malformed line \"" << line << "\"\n";
-      ++problems;
-      continue;
-    }
-    if (!previous.empty() && !(previous < path)) {
-      err << manifest.string() << ":" << lineNo << ": not sorted or repeated: " << path << "\n";
-      ++problems;
-    }
-    previous = path;
+  for (const tools::ManifestLine& l : read.lines) {
+    const std::string& path = l.path;
+    const int w = l.width, h = l.height, fw = l.frameW, fh = l.frameH, frames = l.frames;
     const tools::SheetGrid grid = tools::sheetGrid(fw, fh, frames);
     if (grid.width != w || grid.height != h) {
       err << path << ": listed " << w << "x" << h << " but " << frames << " frames of " << fw << "x" << fh

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -28,6 +27,7 @@
 namespace {
 
 using namespace brunt::artgen;
+namespace tools = brunt::tools;
 
 int usage() {
   std::cerr << "usage: brunt-artgen-ui --out DIR [--jobs N] [--only PREFIX]\n"
@@ -52,7 +52,7 @@ int generate(const std::filesystem::path& root, int jobs, const std::string& onl
     if (only.empty() || a.path.rfind(only, 0) == 0) todo.push_back(&a);
   }
 
-  std::vector<std::vector<ManifestLine>> results(todo.size());
+  std::vector<std::vector<tools::ManifestLine>> results(todo.size());
   std::atomic<size_t> nextIndex{0};
   std::mutex errorMutex;
   std::vector<std::string> errors;
@@ -76,22 +76,14 @@ int generate(const std::filesystem::path& root, int jobs, const std::string& onl
     return 1;
   }
 
-  std::vector<ManifestLine> lines;
+  std::vector<tools::ManifestLine> lines;
   for (auto& r : results) lines.insert(lines.end(), r.begin(), r.end());
-  std::sort(lines.begin(), lines.end(), [](const ManifestLine& a, const ManifestLine& b) { return a.path < b.path; });
   if (only.empty()) {
-    const std::filesystem::path manifest = root / kManifestPath;
-    std::filesystem::create_directories(manifest.parent_path());
-    const std::filesystem::path temp = manifest.string() + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      for (const auto& l : lines) out << formatManifestLine(l) << '\n';
-      if (!out) {
-        std::cerr << "brunt-artgen-ui: cannot write " << temp.string() << "\n";
-        return 1;
-      }
+    const std::string error = tools::writeManifest(root, kManifestPath, lines);
+    if (!error.empty()) {
+      std::cerr << "brunt-artgen-ui: " << error << "\n";
+      return 1;
     }
-    std::filesystem::rename(temp, manifest);
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "brunt-artgen-ui: " << lines.size() << " files in " << root.string() << " (" << secs << " s, "

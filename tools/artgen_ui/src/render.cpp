@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "paint_kit.hpp"
@@ -14,7 +13,7 @@
 namespace brunt::artgen {
 namespace {
 
-ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int cellW, int cellH,
+tools::ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int cellW, int cellH,
                            const std::filesystem::path& root) {
   const tools::SheetGrid grid = tools::sheetGrid(cellW, cellH, asset.frames);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, grid.width, grid.height);
@@ -45,7 +44,7 @@ ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int c
   const std::filesystem::path file = root / relPath;
   std::filesystem::create_directories(file.parent_path());
   writePng(surface, file);
-  ManifestLine line;
+  tools::ManifestLine line;
   line.path = relPath;
   line.width = grid.width;
   line.height = grid.height;
@@ -57,17 +56,11 @@ ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int c
 
 }  // namespace
 
-std::vector<ManifestLine> renderAsset(const Asset& asset, const std::filesystem::path& root) {
-  std::vector<ManifestLine> lines;
+std::vector<tools::ManifestLine> renderAsset(const Asset& asset, const std::filesystem::path& root) {
+  std::vector<tools::ManifestLine> lines;
   lines.push_back(renderVariant(asset, asset.path, asset.fileW1, asset.fileH1, root));
   lines.push_back(renderVariant(asset, x2Name(asset.path), asset.fileW2, asset.fileH2, root));
   return lines;
-}
-
-std::string formatManifestLine(const ManifestLine& l) {
-  std::ostringstream os;
-  os << l.path << ' ' << l.width << ' ' << l.height << ' ' << l.frameW << ' ' << l.frameH << ' ' << l.frames;
-  return os.str();
 }
 
 }  // namespace brunt::artgen
