@@ -11,32 +11,10 @@
 
 #include "sheet_writer.hpp"
 #include "tools/art_manifest.hpp"
-#include "tools/sheet_grid.hpp"
+#include "tools/picture_check.hpp"
 
 namespace brunt::artgen {
 namespace {
-
-// True when every pixel of the picture has the same value.
-bool isOneColour(cairo_surface_t* s) {
-  cairo_surface_flush(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const bool alpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
-  const std::uint32_t mask = alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
-  std::uint32_t first = 0;
-  std::memcpy(&first, data, 4);
-  first &= mask;
-  for (int y = 0; y < h; ++y) {
-    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t px = 0;
-      std::memcpy(&px, row + 4 * x, 4);
-      if ((px & mask) != first) return false;
-    }
-  }
-  return true;
-}
 
 // One pixel as four bytes (alpha unused in an opaque picture).
 std::uint32_t pixel(cairo_surface_t* s, int x, int y) {
@@ -132,27 +110,8 @@ CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Outp
 
   for (const auto& [path, e] : listed) {
     ++rep.checked;
-    const tools::SheetGrid grid = tools::sheetGrid(e.frameW, e.frameH, e.frames);
-    if (grid.width != e.width || grid.height != e.height)
-      rep.problems.push_back(path + ": listed size does not match a grid of " + std::to_string(e.frames) + " frames");
-    const auto file = dir / path;
-    if (!std::filesystem::exists(file)) {
-      rep.problems.push_back(path + ": file is missing");
-      continue;
-    }
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-      rep.problems.push_back(path + ": not a readable PNG (" + cairo_status_to_string(cairo_surface_status(s)) + ")");
-      cairo_surface_destroy(s);
-      continue;
-    }
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    if (w != e.width || h != e.height)
-      rep.problems.push_back(path + ": is " + std::to_string(w) + "x" + std::to_string(h) + ", listed as " +
-                             std::to_string(e.width) + "x" + std::to_string(e.height));
-    else if (isOneColour(s))
-      rep.problems.push_back(path + ": is one flat colour");
-    cairo_surface_destroy(s);
+    const tools::PictureCheck c = tools::checkListedPicture(dir, e);
+    rep.problems.insert(rep.problems.end(), c.problems.begin(), c.problems.end());
   }
   checkRings(dir, expected, rep);
   return rep;

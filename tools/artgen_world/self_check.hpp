@@ -1,7 +1,8 @@
 #pragma once
 // `--check DIR`: reads the manifest back and makes sure every listed picture is there, is a
-// PNG of the listed size with a grid that matches its frames, and is not one flat colour;
-// and that every picture the generator knows is listed.
+// PNG of the listed size with a grid that matches its frames, and is neither one colour
+// nor fully transparent (tools/picture_check.hpp); that every picture the generator knows
+// is listed; and that the tiles of a ring join.
 #include <filesystem>
 #include <string>
 #include <vector>

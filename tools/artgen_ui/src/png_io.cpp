@@ -89,35 +89,4 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
   png_destroy_write_struct(&png, &info);
 }
 
-PngSummary readPngSummary(const std::filesystem::path& file) {
-  PngSummary s;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
-    s.error = image.message;
-    png_image_free(&image);
-    return s;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    s.error = image.message;
-    png_image_free(&image);
-    return s;
-  }
-  s.valid = true;
-  s.width = static_cast<int>(image.width);
-  s.height = static_cast<int>(image.height);
-  s.singleColour = true;
-  s.fullyTransparent = true;
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    if (pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2] ||
-        pixels[i + 3] != pixels[3])
-      s.singleColour = false;
-    if (pixels[i + 3] != 0) s.fullyTransparent = false;
-    if (!s.singleColour && !s.fullyTransparent) break;
-  }
-  return s;
-}
-
 }  // namespace brunt::artgen

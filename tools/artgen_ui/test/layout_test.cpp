@@ -12,6 +12,7 @@
 #include "paint_kit.hpp"
 #include "png_io.hpp"
 #include "render.hpp"
+#include "tools/picture_check.hpp"
 #include "tools/prng.hpp"
 
 namespace brunt::artgen {
@@ -58,7 +59,7 @@ TEST_F(RenderTest, SheetAndItsDoubleFollowTheLayoutAndRepeatExactly) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(formatManifestLine(lines[0]), "t/warn.png 2040 46 204 46 10");
   EXPECT_EQ(formatManifestLine(lines[1]), "t/warn-x2.png 3708 182 412 91 10");
-  const PngSummary s = readPngSummary(root_ / "t/warn-x2.png");
+  const tools::PngSummary s = tools::readPngSummary(root_ / "t/warn-x2.png");
   ASSERT_TRUE(s.valid) << s.error;
   EXPECT_EQ(s.width, 3708);
   EXPECT_EQ(s.height, 182);
