@@ -3,9 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <system_error>
-#include <thread>
+
+#include "tools/parallel.hpp"
 
 namespace brunt::artgen {
 
@@ -60,15 +60,8 @@ std::vector<std::string> writeAll(const std::vector<Output>& outputs, const std:
   std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return pixels(x) > pixels(y); });
 
   std::vector<std::string> errors(outputs.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t k = next++; k < order.size(); k = next++) errors[order[k]] = writeOutput(outputs[order[k]], outDir);
-  };
-  threads = std::max(1u, threads);
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  tools::runParallel(order.size(), threads,
+                     [&](std::size_t k) { errors[order[k]] = writeOutput(outputs[order[k]], outDir); });
 
   std::vector<std::string> failed;
   for (auto& e : errors)

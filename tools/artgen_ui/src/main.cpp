@@ -6,7 +6,6 @@
 //   brunt-artgen-ui --preview DIR OUTDIR     (screens laid out from the pictures)
 //   brunt-artgen-ui --zoom FILE FACTOR OUT   (one picture blown up)
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -15,7 +14,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "asset_list.hpp"
@@ -23,6 +21,7 @@
 #include "fonts.hpp"
 #include "preview.hpp"
 #include "render.hpp"
+#include "tools/parallel.hpp"
 
 namespace {
 
@@ -53,23 +52,16 @@ int generate(const std::filesystem::path& root, int jobs, const std::string& onl
   }
 
   std::vector<std::vector<tools::ManifestLine>> results(todo.size());
-  std::atomic<size_t> nextIndex{0};
   std::mutex errorMutex;
   std::vector<std::string> errors;
-  auto worker = [&] {
-    for (size_t i = nextIndex++; i < todo.size(); i = nextIndex++) {
-      try {
-        results[i] = renderAsset(*todo[i], root);
-      } catch (const std::exception& e) {
-        std::lock_guard<std::mutex> lock(errorMutex);
-        errors.push_back(e.what());
-      }
+  tools::runParallel(todo.size(), static_cast<unsigned>(jobs), [&](std::size_t i) {
+    try {
+      results[i] = renderAsset(*todo[i], root);
+    } catch (const std::exception& e) {
+      std::lock_guard<std::mutex> lock(errorMutex);
+      errors.push_back(e.what());
     }
-  };
-  std::vector<std::thread> threads;
-  for (int t = 1; t < jobs; ++t) threads.emplace_back(worker);
-  worker();
-  for (auto& t : threads) t.join();
+  });
   if (!errors.empty()) {
     std::sort(errors.begin(), errors.end());
     for (const auto& e : errors) std::cerr << "brunt-artgen-ui: " << e << "\n";

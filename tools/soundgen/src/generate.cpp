@@ -1,17 +1,16 @@
 #include "generate.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "catalogue.hpp"
+#include "tools/parallel.hpp"
 #include "wav_file.hpp"
 
 namespace brunt::soundgen {
@@ -42,15 +41,7 @@ int generateAll(const std::filesystem::path& outDir, unsigned jobs, std::ostream
   std::vector<Written> results(pieces.size());
   // Each piece has its own seed, so the pieces can be made in any order on any
   // number of threads and still come out the same.
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    for (std::size_t i = next++; i < pieces.size(); i = next++) results[i] = renderAndWrite(pieces[i], outDir);
-  };
-  std::vector<std::thread> threads;
-  const unsigned count = std::clamp(jobs, 1u, static_cast<unsigned>(pieces.size()));
-  for (unsigned t = 1; t < count; ++t) threads.emplace_back(worker);
-  worker();
-  for (auto& t : threads) t.join();
+  tools::runParallel(pieces.size(), jobs, [&](std::size_t i) { results[i] = renderAndWrite(pieces[i], outDir); });
 
   bool failed = false;
   for (const Written& w : results) {
