@@ -42,6 +42,8 @@ struct Output {
 };
 
 std::string doubledName(const std::string& path);
+// A picture of one frame, w x h units, painted by `fn`.
+Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false);
 std::vector<Output> outputsOf(const std::vector<Asset>& assets);
 
 // The subjects; each adds its pictures to the list.

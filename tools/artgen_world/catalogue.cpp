@@ -13,6 +13,16 @@ std::string doubledName(const std::string& path) {
   return path.substr(0, dot) + "-x2.png";
 }
 
+Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque) {
+  Asset a;
+  a.path = std::move(path);
+  a.w = w;
+  a.h = h;
+  a.opaque = opaque;
+  a.draw = std::move(fn);
+  return a;
+}
+
 std::vector<Output> outputsOf(const std::vector<Asset>& assets) {
   std::vector<Output> out;
   auto add = [&out](Output o) {

@@ -13,16 +13,6 @@
 namespace brunt::artgen {
 namespace {
 
-Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.opaque = opaque;
-  a.draw = std::move(fn);
-  return a;
-}
-
 void drawStreet(cairo_t* cr, int tile) {
   const double w = 671, h = 425, ground = 330;
   Prng rnd = Prng::forName("introStreet", static_cast<std::uint64_t>(tile));

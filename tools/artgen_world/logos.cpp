@@ -14,16 +14,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr const char* kStudio = "BRUNT WORKS";
 
-Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.opaque = opaque;
-  a.draw = std::move(fn);
-  return a;
-}
-
 void drawBackdrop(cairo_t* cr) {
   const double w = 675, h = 384;
   cairo_pattern_t* pat = cairo_pattern_create_radial(w / 2, h / 2, 20, w / 2, h / 2, 420);

@@ -14,16 +14,6 @@
 namespace brunt::artgen {
 namespace {
 
-Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.opaque = opaque;
-  a.draw = std::move(fn);
-  return a;
-}
-
 const Rgb kMaples[] = {hex(0xE67E22), hex(0xC0392B), hex(0xF1C40F), hex(0xD35400), hex(0xA93226)};
 
 void drawSky(cairo_t* cr) {

@@ -12,15 +12,6 @@
 namespace brunt::artgen {
 namespace {
 
-Asset plain(std::string path, double w, double h, FrameFn fn) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.draw = std::move(fn);
-  return a;
-}
-
 // --- signs ---------------------------------------------------------------------------
 // Both pictures are 106 by 304 and stand at the same place: the posts behind the hero,
 // the board in front of him, high enough that only a jump reaches it.

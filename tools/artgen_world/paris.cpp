@@ -14,16 +14,6 @@
 namespace brunt::artgen {
 namespace {
 
-Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.opaque = opaque;
-  a.draw = std::move(fn);
-  return a;
-}
-
 const Rgb kZinc = hex(0x7E93AE), kStone = hex(0xE6DCC3);
 
 void drawSky(cairo_t* cr) {

@@ -15,16 +15,6 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-Asset plain(std::string path, double w, double h, FrameFn fn, bool opaque = false) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.opaque = opaque;
-  a.draw = std::move(fn);
-  return a;
-}
-
 void drawSky(cairo_t* cr) {
   fillVerticalGradient(cr, 0, 0, 720, 384,
                        {{0.0, hex(0x2F7FD0)}, {0.45, hex(0x79B8E8)}, {0.72, hex(0xF7D9A0)}, {1.0, hex(0xF4A261)}});

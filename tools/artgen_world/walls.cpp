@@ -144,15 +144,6 @@ void drawCarPile(cairo_t* cr, const std::string& city) {
   drawTextCentred(cr, "NERDS", {195, 15}, t);
 }
 
-Asset plain(std::string path, double w, double h, FrameFn fn) {
-  Asset a;
-  a.path = std::move(path);
-  a.w = w;
-  a.h = h;
-  a.draw = std::move(fn);
-  return a;
-}
-
 }  // namespace
 
 void addWallAssets(std::vector<Asset>& out) {
