@@ -14,7 +14,7 @@ namespace brunt::artgen {
 namespace {
 
 tools::ManifestLine renderVariant(const Asset& asset, const std::string& relPath, int cellW, int cellH,
-                           const std::filesystem::path& root) {
+                                  const std::filesystem::path& root) {
   const tools::SheetGrid grid = tools::sheetGrid(cellW, cellH, asset.frames);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, grid.width, grid.height);
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> guard(surface, cairo_surface_destroy);
