@@ -55,7 +55,9 @@ void drawCoin(cairo_t* cr, int f) {
 }
 
 void drawCash(cairo_t* cr, int f, int level) {
-  // Rises and fades over its seven frames; shows what a nerd pays at this level.
+  // Rises and fades over its seven frames; shows what a nerd pays at this level. The
+  // pop-up plays once and stays where it played, so its last frame is empty: it is gone.
+  if (f == 6) return;
   const double t = f / 6.0;
   const double y = 34 - 22 * std::sqrt(t);
   const double pop = f == 0 ? 0.6 : (f == 1 ? 1.1 : 1.0);
@@ -80,6 +82,8 @@ void drawCash(cairo_t* cr, int f, int level) {
 }
 
 void drawPaff(cairo_t* cr, int f) {
+  // Like the cash pop-up, the puff stays on its last frame after playing: leave it empty.
+  if (f == 6) return;
   const Pt c{31.5, 22};
   if (f <= 3) {
     const double scale = std::array<double, 4>{0.45, 1.0, 1.05, 0.8}[static_cast<std::size_t>(f)];
