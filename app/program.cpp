@@ -1,6 +1,7 @@
 #include "app/program.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,30 @@
 
 namespace brunt::app {
 namespace {
+
+// A folder under the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() = default;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  bool make() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "the-brunt-XXXXXX").string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) return false;
+    path_ = pattern;
+    return true;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 uint64_t seedFromClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -59,10 +84,21 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
     }
   }
 
+  // Listing the scenes runs the boot, which saves the game data box: it does that in a
+  // scratch folder, so a look at the scene list never writes to the player's save.
+  std::filesystem::path dataDir = options.dataDir;
+  ScratchFolder scratch;
+  if (options.listScenes) {
+    if (!scratch.make()) {
+      err << "the-brunt: --list-scenes: cannot make a scratch data folder\n";
+      return 1;
+    }
+    dataDir = scratch.path();
+  }
   std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec || !std::filesystem::is_directory(options.dataDir)) {
-    err << "the-brunt: cannot make the data folder '" << options.dataDir.string() << "': " << ec.message() << '\n';
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir)) {
+    err << "the-brunt: cannot make the data folder '" << dataDir.string() << "': " << ec.message() << '\n';
     return 1;
   }
 
@@ -91,7 +127,7 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
                     std::to_string(backend->pixelHeight()));
 
   engine::EngineConfig config;
-  config.dataDir = options.dataDir;
+  config.dataDir = dataDir;
   config.assetRoot = BRUNT_DEFAULT_ASSET_DIR;
   config.overrideAssets = options.assets;
   config.seed = seed;

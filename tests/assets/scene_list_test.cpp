@@ -70,6 +70,8 @@ TEST_F(SceneListTest, PrintsEveryRegisteredSceneAndRunsNoFrame) {
   EXPECT_EQ(lines(out.str()), expected);
   EXPECT_EQ(framesRun, 0);
   EXPECT_EQ(err.str(), "");
+  // The boot saved its box in a scratch folder: the data folder named is left as it was.
+  EXPECT_FALSE(fs::exists(data)) << "the list wrote to the player's data folder";
 }
 
 TEST_F(SceneListTest, HeadlessWithoutFramesIsStillAUsageError) {
