@@ -15,9 +15,7 @@ struct BoostCase {
 class BoostSlide : public GameplayFixture, public ::testing::WithParamInterface<BoostCase> {
  protected:
   void SetUp() override {
-    startRun("route66", 7, R"({"boost": 1})");
-    quietRoad();
-    frames(2);
+    startQuietRun("route66", 7, R"({"boost": 1})");
     ASSERT_TRUE(state().hasBoost);
     ASSERT_TRUE(shown("boostIcon"));
     state().maxSpeed = 500;  // so the whole +50 shows

@@ -11,9 +11,7 @@ using game::Etat;
 class CarTest : public GameplayFixture {
  protected:
   void SetUp() override {
-    startRun("route66");
-    quietRoad();
-    frames(2);
+    startQuietRun("route66");
     ASSERT_TRUE(state().onGround);
   }
   void putCar(double x) {
@@ -139,9 +137,7 @@ TEST_F(CarTest, BothZonesAtOnceStillLetTheHeroGetUp) {
 class EndlessCar : public GameplayFixture {};
 
 TEST_F(EndlessCar, AKnockDownShowsNoMarks) {
-  startRun("endless");
-  quietRoad();
-  frames(2);
+  startQuietRun("endless");
   pools().car.isAlive = true;
   pools().car.x = 200;
   pools().car.y = 325;

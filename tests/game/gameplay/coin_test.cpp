@@ -16,9 +16,7 @@ struct CoinCase {
 class BigCoinCatch : public GameplayFixture, public ::testing::WithParamInterface<CoinCase> {
  protected:
   void SetUp() override {
-    startRun(GetParam().course);
-    quietRoad();
-    frames(2);
+    startQuietRun(GetParam().course);
   }
 };
 

@@ -11,9 +11,7 @@ using game::Etat;
 class DashTest : public GameplayFixture {
  protected:
   void SetUp() override {
-    startRun("route66");
-    quietRoad();
-    frames(2);
+    startQuietRun("route66");
     ASSERT_TRUE(state().onGround);
     ASSERT_DOUBLE_EQ(state().maxSpeed, 80);
   }

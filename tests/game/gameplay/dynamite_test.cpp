@@ -9,9 +9,7 @@ namespace {
 class DynamiteTest : public GameplayFixture {
  protected:
   void SetUp() override {
-    startRun("route66", 7, R"({"dynamite": 1})");
-    quietRoad();
-    frames(2);
+    startQuietRun("route66", 7, R"({"dynamite": 1})");
     ASSERT_TRUE(state().hasDynamite);
     ASSERT_TRUE(shown("tntIcon"));
   }

@@ -3,6 +3,7 @@
 // obstacle exactly where it needs it instead of hunting for a seed.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/gameplay/gameplay.hpp"
 #include "game/run/run_context.hpp"
@@ -20,6 +21,12 @@ class GameplayFixture : public GameFixture {
   // No random event comes onto the road: every object parked and a pending event that
   // spawns nothing (code 1) holding the rolls back. Blocks keep counting meters.
   void quietRoad();
+  // The usual start of a rule's test: startRun, a quiet road, and two frames on it.
+  void startQuietRun(std::string course = "route66", uint64_t seed = 7, std::string gameData = "") {
+    startRun(std::move(course), seed, std::move(gameData));
+    quietRoad();
+    frames(2);
+  }
   // Lets the hero live through a long test: life far from its cap and its drain.
   void longLife();
   // Keeps the hit box's centre at `by` while the rules of the next frame run (the hero

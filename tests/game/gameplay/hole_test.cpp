@@ -18,9 +18,7 @@ struct HoleCase {
 class HoleRule : public GameplayFixture, public ::testing::WithParamInterface<HoleCase> {
  protected:
   void SetUp() override {
-    startRun(GetParam().course);
-    quietRoad();
-    frames(2);
+    startQuietRun(GetParam().course);
   }
 };
 
@@ -71,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, HoleRule,
 class HoleTest : public GameplayFixture {};
 
 TEST_F(HoleTest, AJumpCarriesTheHeroOverIt) {
-  startRun("montreal");
-  quietRoad();
-  frames(2);
+  startQuietRun("montreal");
   game::Pit& pit = pools().pit;
   pit.isAlive = true;
   pit.x = 152;  // in reach from the jump's first frame to well before its landing

@@ -10,9 +10,7 @@ namespace {
 class JumpTest : public GameplayFixture {
  protected:
   void SetUp() override {
-    startRun("route66");
-    quietRoad();
-    frames(2);  // standing on the road
+    startQuietRun("route66");  // standing on the road
     ASSERT_TRUE(state().onGround);
   }
 };

@@ -11,9 +11,7 @@ using game::Etat;
 class NerdTest : public GameplayFixture {
  protected:
   void begin(const char* course, std::string data = "") {
-    startRun(course, 7, std::move(data));
-    quietRoad();
-    frames(2);
+    startQuietRun(course, 7, std::move(data));
   }
   game::Spike& putNerd(int n, double x) {
     game::Spike& s = pools().spikes[static_cast<size_t>(n - 1)];

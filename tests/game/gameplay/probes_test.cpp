@@ -35,9 +35,7 @@ TEST_F(GameplayProbes, EveryPooledObjectOffersItsFields) {
 }
 
 TEST_F(GameplayProbes, FollowTheRun) {
-  startRun("route66");
-  quietRoad();
-  frames(2);
+  startQuietRun("route66");
   EXPECT_TRUE(flag("onGround"));
   EXPECT_TRUE(flag("wasOnGround"));
   EXPECT_DOUBLE_EQ(number("groundY"), 375);

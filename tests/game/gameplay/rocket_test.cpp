@@ -19,9 +19,7 @@ struct RocketCase {
 class RocketHeights : public GameplayFixture, public ::testing::WithParamInterface<RocketCase> {
  protected:
   void SetUp() override {
-    startRun("paris");
-    quietRoad();
-    frames(2);
+    startQuietRun("paris");
   }
 };
 
@@ -78,9 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RocketPass : public GameplayFixture {};
 
 TEST_F(RocketPass, OverlapsTheBoxForElevenFramesAsItFlies) {
-  startRun("endless");
-  quietRoad();
-  frames(2);
+  startQuietRun("endless");
   game::Rocket& r = pools().rocket;
   r.isAlive = true;
   r.x = 800;

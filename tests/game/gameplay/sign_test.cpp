@@ -19,9 +19,7 @@ struct SignCase {
 class SignHit : public GameplayFixture, public ::testing::WithParamInterface<SignCase> {
  protected:
   void SetUp() override {
-    startRun(GetParam().course);
-    quietRoad();
-    frames(2);
+    startQuietRun(GetParam().course);
   }
 };
 
@@ -56,9 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, SignHit,
 class SignClearance : public GameplayFixture {
  protected:
   void begin(const char* course) {
-    startRun(course);
-    quietRoad();
-    frames(2);
+    startQuietRun(course);
     game::Sign& s = pools().sign;
     s.isAlive = true;
     s.x = s.postX = 600;

@@ -9,9 +9,7 @@ namespace {
 class SpeedTest : public GameplayFixture {
  protected:
   void SetUp() override {
-    startRun("route66");
-    quietRoad();
-    frames(2);
+    startQuietRun("route66");
   }
 };
 

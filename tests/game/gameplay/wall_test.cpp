@@ -25,9 +25,7 @@ struct WallCase {
 class WallBreak : public GameplayFixture, public ::testing::WithParamInterface<WallCase> {
  protected:
   void SetUp() override {
-    startRun(GetParam().course);
-    quietRoad();
-    frames(2);
+    startQuietRun(GetParam().course);
   }
   game::Wall& wall() { return GetParam().wall == Which::Middle ? pools().wall : pools().endWall; }
 };
@@ -99,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WallRun : public GameplayFixture {};
 
 TEST_F(WallRun, ADashStartedAtSeventyBreaksTheRoad66MiddleWall) {
-  startRun("route66");
-  quietRoad();
-  frames(2);
+  startQuietRun("route66");
   game::Wall& w = pools().wall;
   w.isAlive = true;
   w.x = 380;
@@ -117,9 +113,7 @@ TEST_F(WallRun, ADashStartedAtSeventyBreaksTheRoad66MiddleWall) {
 }
 
 TEST_F(WallRun, AFailedWallIsLostAfterHitThenMort) {
-  startRun("route66");
-  quietRoad();
-  frames(2);
+  startQuietRun("route66");
   game::Wall& w = pools().wall;
   w.isAlive = true;
   w.x = 200;
@@ -131,9 +125,7 @@ TEST_F(WallRun, AFailedWallIsLostAfterHitThenMort) {
 }
 
 TEST_F(WallRun, TheEndlessWallComesBackFromFurtherAway) {
-  startRun("endless");
-  quietRoad();
-  frames(2);
+  startQuietRun("endless");
   game::Wall& w = pools().wall;
   EXPECT_DOUBLE_EQ(w.x, 1500);  // where it waits the first time
   w.isAlive = true;
