@@ -26,7 +26,9 @@ void collectNamed(const engine::DisplayObject& object, std::vector<std::string>&
 std::vector<std::string_view> objectFields(const engine::DisplayObject& object) {
   std::vector<std::string_view> fields(kObjectFields.begin(), kObjectFields.end());
   if (object.kind() == engine::ObjectKind::Sprite) fields.insert(fields.end(), kSpriteFields.begin(), kSpriteFields.end());
-  if (object.kind() == engine::ObjectKind::FrameList) fields.push_back("frame");
+  if (object.kind() == engine::ObjectKind::FrameList) fields.insert(fields.end(), {"frame", "image"});
+  if (object.kind() == engine::ObjectKind::Image) fields.push_back("image");
+  if (object.kind() == engine::ObjectKind::Text) fields.push_back("text");
   return fields;
 }
 
@@ -92,8 +94,16 @@ ProbeValue ProbeReader::readObject(std::string_view objectName, std::string_view
     if (field == "frame") return static_cast<double>(s->frame());
     if (field == "isPlaying") return s->isPlaying();
   }
-  if (o->kind() == engine::ObjectKind::FrameList && field == "frame")
-    return static_cast<double>(static_cast<const engine::FrameList*>(o)->frame());
+  if (o->kind() == engine::ObjectKind::Text && field == "text") return static_cast<const engine::Text*>(o)->text();
+  if (o->kind() == engine::ObjectKind::Image && field == "image") return static_cast<const engine::Image*>(o)->path();
+  if (o->kind() == engine::ObjectKind::FrameList) {
+    const auto* list = static_cast<const engine::FrameList*>(o);
+    if (field == "frame") return static_cast<double>(list->frame());
+    if (field == "image") {
+      const engine::Image* shown = list->currentImage();
+      return shown ? shown->path() : std::string();
+    }
+  }
   return {};
 }
 

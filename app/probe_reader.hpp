@@ -3,7 +3,8 @@
 // ("file:state" of channel 1), sounds (effects started during the frame, joined by '|'),
 // volume, data.KEY (a value of the box "gameData" as held in memory) and @NAME.FIELD for a
 // named display object of the current scene (x, y, alpha, isVisible, xScale, yScale,
-// rotation, width, height; sprites add sequence, frame and isPlaying). Then the current
+// rotation, width, height; sprites add sequence, frame and isPlaying; frame lists frame and
+// image, the asset path of the picture shown now; images add image, texts text). Then the current
 // scene's own probes. Anything else reads as empty.
 #include <cstdint>
 #include <string>

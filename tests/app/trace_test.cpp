@@ -23,8 +23,10 @@ TEST(CsvCell, QuotesOnlyWhatCsvNeedsQuoted) {
     EXPECT_EQ(csvCell(c.in), c.out) << c.in;
 }
 
-// A scene with one probe of each kind, a moving rectangle "box", a hidden "badge" and a
-// sprite "hero" on a missing sheet (it still animates, drawn as a placeholder).
+// A scene with one probe of each kind, a moving rectangle "box", a hidden "badge", a
+// sprite "hero" on a missing sheet (it still animates, drawn as a placeholder), a text
+// "caption", a picture "page" and a two-picture frame list "nerd"; on the second tick the
+// caption changes and the nerd shows its second picture.
 class TraceTest : public ::testing::Test {
  protected:
   TraceTest() : t(engine::makeNullBackend(test::backendSize(1024, 768))) {
@@ -43,6 +45,11 @@ class TraceTest : public ::testing::Test {
       hero->name = "hero";
       hero->setSequence("courir");
       hero->play();
+      caption = display.newText(view, "Volume Control", 0, 0, "Umbrage", 20);
+      caption->name = "caption";
+      display.newImage(view, "story/journal2.png", 350, 293)->name = "page";
+      nerd = display.newFrameList(view, {"pietons/geek_1_arme.png", "pietons/geek_1_airs.png"}, 40, 60);
+      nerd->name = "nerd";
       self.probes().add("counter", [this] { return engine::ProbeValue(static_cast<double>(ticks)); });
       self.probes().add("isDead", [] { return engine::ProbeValue(false); });
       self.probes().add("etat", [] { return engine::ProbeValue(std::string("normal, fast")); });
@@ -52,6 +59,10 @@ class TraceTest : public ::testing::Test {
       ++ticks;
       box->x += 1.5f;
       if (ticks == 2) t.engine->audio().play(t.engine->audio().loadSound("sound/jump1.mp3"));
+      if (ticks == 2) {
+        caption->setText("Say \"hi\", nerd");
+        nerd->setFrame(2);
+      }
     });
   }
 
@@ -68,6 +79,8 @@ class TraceTest : public ::testing::Test {
   test::TestEngine t;
   engine::RectShape* box = nullptr;
   engine::Sprite* hero = nullptr;
+  engine::Text* caption = nullptr;
+  engine::FrameList* nerd = nullptr;
   int ticks = 0;
 };
 
@@ -101,6 +114,15 @@ TEST_F(TraceTest, SpriteFieldsFollowTheSequenceOverExactTime) {
   EXPECT_EQ(row9, "9,course,courir,4,1");  // 300 ms
 }
 
+TEST_F(TraceTest, TextAndImageShowWhatIsOnScreenNow) {
+  // A text with a comma and quotes is one CSV cell; a frame list names the picture of its
+  // current frame; objects without a text or a picture leave the cell empty.
+  EXPECT_EQ(trace({"@caption.text", "@page.image", "@nerd.image", "@box.text", "@box.image", "@hero.image"}, 2),
+            "frame,scene,@caption.text,@page.image,@nerd.image,@box.text,@box.image,@hero.image\n"
+            "1,course,Volume Control,story/journal2.png,pietons/geek_1_arme.png,,,\n"
+            "2,course,\"Say \"\"hi\"\", nerd\",story/journal2.png,pietons/geek_1_airs.png,,,\n");
+}
+
 TEST_F(TraceTest, MusicShowsItsFileAndState) {
   auto& audio = t.engine->audio();
   audio.playMusic(audio.loadStream("music/menu.mp3"));
@@ -116,9 +138,11 @@ TEST_F(TraceTest, OfferedProbesListTheSceneAndItsObjects) {
   const auto offered = harness.probes().offered();
   for (const char* name : {"frame", "timeMs", "scene", "previousScene", "music", "sounds", "volume", "data.moneyUsa",
                            "data.costSpeed1", "@box.x", "@box.height", "@badge.isVisible", "@hero.sequence",
-                           "@hero.isPlaying", "counter", "etat", "goals", "isDead"})
+                           "@hero.isPlaying", "counter", "etat", "goals", "isDead", "@caption.text", "@page.image",
+                           "@nerd.image", "@nerd.frame"})
     EXPECT_NE(std::find(offered.begin(), offered.end(), name), offered.end()) << name;
-  EXPECT_EQ(std::find(offered.begin(), offered.end(), "@box.sequence"), offered.end());
+  for (const char* name : {"@box.sequence", "@box.text", "@box.image", "@caption.image", "@page.text", "@hero.image"})
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), name), offered.end()) << name;
   EXPECT_TRUE(std::is_sorted(offered.begin(), offered.end()));
 }
 
