@@ -1,10 +1,12 @@
 // The loading relay: shows a still picture, preloads the scene named by its parameter
 // `city` (any scene name: the world map sends "story" too) and fades to it 200 ms later.
+#include <memory>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/boot/relay_picture.hpp"
-#include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 
 namespace brunt::game {
 
@@ -19,7 +21,7 @@ class LoadingScene : public engine::Scene {
   explicit LoadingScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
   void create(engine::Group& view, const engine::SceneParams& params) override {
-    view_ = &view;
+    visit_ = std::make_unique<SceneVisit>(shared_->engine, view);
     auto it = params.find("city");
     city_ = it == params.end() ? std::string() : it->second;
     showRelayPicture(shared_->engine, view);
@@ -36,26 +38,21 @@ class LoadingScene : public engine::Scene {
       target_ = city_;
       scenes.loadScene(city_, false);
     }
-    timer_ = shared_->engine.timers().performWithDelay(kHoldMs, [this] {
-      timer_ = 0;
-      const int fade = target_ == city_ ? kFadeMs : kBackFadeMs;
-      shared_->engine.scenes().gotoScene(target_, {engine::Effect::Fade, fade});
+    visit_->timers().add(kHoldMs, [this] {
+      visit_->leave(target_, {engine::Effect::Fade, target_ == city_ ? kFadeMs : kBackFadeMs});
     });
   }
 
   void exit() override {
-    if (timer_) shared_->engine.timers().cancel(timer_);
-    timer_ = 0;
-    if (view_) tearDown(*view_);
+    if (visit_) visit_->end();
   }
 
-  void destroy() override { view_ = nullptr; }
+  void destroy() override { visit_.reset(); }
 
  private:
   std::shared_ptr<Shared> shared_;
-  engine::Group* view_ = nullptr;
+  std::unique_ptr<SceneVisit> visit_;
   std::string city_, target_;
-  engine::TimerId timer_ = 0;
 };
 
 }  // namespace

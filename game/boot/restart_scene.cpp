@@ -1,10 +1,13 @@
 // The restart relay: re-enters the scene that was left after 600 ms with a 500 ms fade.
 // That scene was purged on the way here, so it is built again from scratch: a retry
 // inherits nothing from the run before.
+#include <memory>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/boot/relay_picture.hpp"
+#include "game/common/scene_visit.hpp"
 
 namespace brunt::game {
 
@@ -19,6 +22,7 @@ class RestartScene : public engine::Scene {
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& scenes = shared_->engine.scenes();
+    visit_ = std::make_unique<SceneVisit>(shared_->engine, view);
     // The manager names this scene current while it builds it; the one left is before.
     replay_ = scenes.currentName() == "restart" ? scenes.previousName() : scenes.currentName();
     showRelayPicture(shared_->engine, view);
@@ -30,22 +34,19 @@ class RestartScene : public engine::Scene {
       engine::log::error("restart: no scene to replay; going to the main menu");
       replay_ = "menu";
     }
-    timer_ = shared_->engine.timers().performWithDelay(kHoldMs, [this] {
-      timer_ = 0;
-      shared_->engine.scenes().gotoScene(replay_, {engine::Effect::Fade, kFadeMs});
-    });
+    visit_->timers().add(kHoldMs, [this] { visit_->leave(replay_, {engine::Effect::Fade, kFadeMs}); });
   }
 
-  // The purge frees the view.
   void exit() override {
-    if (timer_) shared_->engine.timers().cancel(timer_);
-    timer_ = 0;
+    if (visit_) visit_->end();
   }
+
+  void destroy() override { visit_.reset(); }
 
  private:
   std::shared_ptr<Shared> shared_;
+  std::unique_ptr<SceneVisit> visit_;
   std::string replay_;
-  engine::TimerId timer_ = 0;
 };
 
 }  // namespace

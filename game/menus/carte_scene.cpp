@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/postcard.hpp"
 #include "game/menus/wallet_panel.hpp"
@@ -52,8 +54,7 @@ class CarteScene : public engine::Scene {
     auto& display = engine.display();
     const auto& screen = engine.screen();
     const engine::Box& data = shared_->gameData;
-    v_ = std::make_unique<Visit>();
-    v_->view = &view;
+    v_ = std::make_unique<Visit>(engine, view);
     applyVolume(*shared_);
     v_->levelStart = engine.audio().loadSound("sound/levelStart.wav");
     v_->click = engine.audio().loadSound("sound/click.mp3");
@@ -125,46 +126,36 @@ class CarteScene : public engine::Scene {
   }
 
   void enter() override {
-    auto& engine = shared_->engine;
     playMenuMusic(*shared_);
     const bool promptMode = shared_->gameData.number("tutorial") == 0;
     v_->controlsLive = !promptMode;
     v_->promptLive = v_->prompt[0] != nullptr;
-    v_->keys = engine.input().addKeyListener([this](const engine::KeyEvent& k) {
-      if (!k.down || k.repeat || k.keyName != "Escape") return false;
-      return goBack();
-    });
+    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
 
   void exit() override {
     if (!v_) return;
     v_->controlsLive = v_->promptLive = false;
-    shared_->engine.input().removeListener(v_->keys);
-    tearDown(*v_->view);
+    v_->own.end();
   }
 
   void destroy() override { v_.reset(); }
 
  private:
   struct Visit {
-    engine::Group* view = nullptr;
+    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
+    SceneVisit own;  // its key listener, its one switch
     std::array<Postcard, 3> cards;
     engine::Image* prompt[3] = {nullptr, nullptr, nullptr};  // window, Yes, No
     engine::SoundHandle levelStart = engine::kNoSound, click = engine::kNoSound;
     bool controlsLive = false;  // back button, markers, Run and Endless
     bool promptLive = false;    // Yes and No
-    bool leaving = false;       // a switch is asked for: one per touch, one per visit
-    engine::ListenerId keys = 0;
     std::set<std::string> reported;  // missing scenes already logged
   };
 
-  engine::Image* image(engine::Group& parent, std::string name, std::string_view file, float w, float h, float x,
+  engine::Image* image(engine::Group& parent, std::string_view name, std::string_view file, float w, float h, float x,
                        float y) {
-    auto* img = shared_->engine.display().newImage(parent, file, w, h);
-    img->name = std::move(name);
-    img->x = x;
-    img->y = y;
-    return img;
+    return SceneBuilder(shared_->engine, parent).image(name, file, w, h, {.x = x, .y = y});
   }
 
   // Best scores on the left of the card; a score the box lacks prints as 0.
@@ -181,7 +172,7 @@ class CarteScene : public engine::Scene {
 
   // onRoad, onMontreal, onParis.
   bool onMarker(int city) {
-    if (!v_->controlsLive || v_->leaving) return false;
+    if (!v_->controlsLive || v_->own.leaving()) return false;
     showOnly(shared_->engine.tweens(), v_->cards, static_cast<size_t>(city));
     return true;
   }
@@ -195,7 +186,7 @@ class CarteScene : public engine::Scene {
   bool startEndless() { return startSequence("endless"); }
 
   bool startSequence(const std::string& city) {
-    if (!v_->controlsLive || v_->leaving) return false;
+    if (!v_->controlsLive || v_->own.leaving()) return false;
     if (!ready(city)) return true;
     shared_->engine.audio().play(v_->levelStart);
     stopMenuMusic(*shared_);
@@ -204,14 +195,14 @@ class CarteScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->controlsLive || v_->leaving) return false;
+    if (!v_->controlsLive || v_->own.leaving()) return false;
     shared_->engine.audio().play(v_->click);
     leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
     return true;
   }
 
   bool startTuto() {
-    if (!v_->promptLive || v_->leaving) return false;
+    if (!v_->promptLive || v_->own.leaving()) return false;
     if (!ready("tutorial")) return true;
     shared_->engine.audio().play(v_->click);
     stopMenuMusic(*shared_);
@@ -228,13 +219,11 @@ class CarteScene : public engine::Scene {
 
   // Further events of the same touch do nothing once a switch is asked for.
   void leave(std::string_view scene, engine::Transition transition, engine::SceneParams params = {}) {
-    v_->leaving = true;
-    const bool switched = shared_->engine.scenes().gotoScene(scene, transition, std::move(params));
-    if (!switched && v_) v_->leaving = false;  // refused: the map stays live
+    v_->own.leave(scene, transition, std::move(params));  // refused: the map stays live
   }
 
   bool closeTuto() {
-    if (!v_->promptLive || v_->leaving) return false;
+    if (!v_->promptLive || v_->own.leaving()) return false;
     shared_->engine.audio().play(v_->click);
     shared_->gameData.store("tutorial", 1);
     shared_->gameData.save();

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/wallet_panel.hpp"
 
@@ -36,28 +38,19 @@ class MenuScene : public engine::Scene {
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
-    auto& display = engine.display();
     const auto& screen = engine.screen();
-    view_ = &view;
+    visit_ = std::make_unique<SceneVisit>(engine, view);
     live_ = false;
     applyVolume(*shared_);
     click_ = engine.audio().loadSound("sound/click.mp3");
 
-    auto* wall = display.newImage(view, "interface/menu/wall.png", 700, 384);
-    wall->name = "wall";
-    wall->x = screen.centerX();
-    wall->y = screen.centerY();
-    auto* table = display.newImage(view, "interface/menu/table.png", 700, 110);
-    table->name = "table";
-    table->x = screen.centerX();
-    table->y = engine::kContentHeight - 55;
+    SceneBuilder place(engine, view);
+    place.image("wall", "interface/menu/wall.png", 700, 384, {.x = screen.centerX(), .y = screen.centerY()});
+    place.image("table", "interface/menu/table.png", 700, 110, {.x = screen.centerX(), .y = engine::kContentHeight - 55});
     makeWalletPanel(engine, view, shared_->gameData);
 
     for (const Target& t : kTargets) {
-      auto* picture = display.newImage(view, t.file, t.w, t.h);
-      picture->name = t.scene;
-      picture->x = t.x;
-      picture->y = t.y;
+      auto* picture = place.image(t.scene, t.file, t.w, t.h, {.x = t.x, .y = t.y});
       const std::string scene = t.scene;
       picture->addTouchListener([this, scene](const engine::TouchEvent& e) {
         if (!live_ || e.phase != engine::TouchPhase::Began) return false;
@@ -71,19 +64,20 @@ class MenuScene : public engine::Scene {
 
   void exit() override {
     live_ = false;
-    if (view_) tearDown(*view_);
+    if (visit_) visit_->end();
   }
 
-  void destroy() override { view_ = nullptr; }
+  void destroy() override { visit_.reset(); }
 
  private:
   void goPage(const std::string& scene) {
+    if (visit_->leaving()) return;  // one page a visit
     shared_->engine.audio().play(click_);
-    shared_->engine.scenes().gotoScene(scene, {engine::Effect::SlideUp, kSlideMs});
+    visit_->leave(scene, {engine::Effect::SlideUp, kSlideMs});
   }
 
   std::shared_ptr<Shared> shared_;
-  engine::Group* view_ = nullptr;
+  std::unique_ptr<SceneVisit> visit_;
   engine::SoundHandle click_ = engine::kNoSound;
   bool live_ = false;
 };
