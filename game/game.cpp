@@ -25,6 +25,8 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
   scenes.registerScene("restart", makeRestartScene(shared));
   scenes.registerScene("menu", makeMenuScene(shared));
   scenes.registerScene("carte", makeCarteScene(shared));
+  scenes.registerScene("shop", makeShopScene(shared));
+  scenes.registerScene("achievement", makeAchievementScene(shared));
 #ifdef BRUNT_HAS_RUN_SCENES
   registerRunScenes(engine, *shared);  // route66, montreal, paris, endless
 #endif

@@ -103,7 +103,7 @@ class CarteScene : public engine::Scene {
     endless->addTouchListener([this](const engine::TouchEvent&) { return startEndless(); });
     scoreText(*montreal.group, "bestEndless", data.number("scoreEndless", 0), -30)->isVisible = paris;
 
-    makeWalletPanel(engine, view, data);
+    makeWalletPanel(engine, view, shared_->gameData);
     auto* back = image(view, "btBack", "interface/btBack.png", 56, 40, screen.leftEdge() + 8 + 28,
                        screen.topEdge() + 8 + 20);
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });

@@ -9,11 +9,10 @@ constexpr float kWidth = 110, kHeight = 76;
 constexpr float kMargin = 4;
 constexpr float kTextX = 40;                    // from the picture's left edge
 constexpr float kRows[] = {18, 38, 58};         // from its top
-constexpr const char* kKeys[] = {"moneyUsa", "moneyCan", "moneyEur"};
 constexpr const char* kNames[] = {"walletUsa", "walletCan", "walletEur"};
 }  // namespace
 
-engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, const engine::Box& gameData) {
+engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, const Progress& progress) {
   auto& display = engine.display();
   const auto& screen = engine.screen();
   engine::Group* panel = display.newGroup(parent);
@@ -23,13 +22,21 @@ engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, co
   panel->y = screen.bottomEdge() - kMargin - kHeight;
   auto* picture = display.newImage(*panel, "interface/wallet.png", kWidth, kHeight);
   picture->anchorX = picture->anchorY = 0;
-  for (int i = 0; i < 3; ++i) {
-    auto* text = display.newText(*panel, formatNumber(gameData.number(kKeys[i], 0)), kTextX, kRows[i], "FrancoisOne", 14);
+  for (int i = 0; i < kCurrencyCount; ++i) {
+    auto* text = display.newText(*panel, "", kTextX, kRows[i], "FrancoisOne", 14);
     text->anchorX = 0;
     text->color = {0, 0, 0, 1};
     text->name = kNames[i];
   }
+  showWallet(*panel, progress);
   return panel;
+}
+
+void showWallet(engine::Group& panel, const Progress& progress) {
+  for (const WalletInfo& w : kWallets) {
+    auto* text = dynamic_cast<engine::Text*>(panel.findByName(kNames[static_cast<size_t>(w.currency)]));
+    if (text) text->setText(formatNumber(progress.money(w.currency)));
+  }
 }
 
 }  // namespace brunt::game

@@ -1,7 +1,10 @@
 #pragma once
 // What differs between the four courses. One run-scene design serves them all; each scene
 // is registered with one of the constant tables below and never looks at its own name.
+#include <optional>
 #include <string_view>
+
+#include "game/data/progress.hpp"
 
 namespace brunt::game {
 
@@ -20,7 +23,7 @@ struct CourseTable {
 
   // Money and progress keys; an empty name means the course has none.
   std::string_view currencyCode;   // " US", " CAN", " EUR"
-  std::string_view walletKey;      // "moneyUsa", ...
+  std::optional<Currency> wallet; // the wallet its money goes into
   std::string_view hudLabel;       // picture beside the second counter
   std::string_view bestScoreKey;   // "score66", ...
   std::string_view positionKey;    // "posRoad", ...
@@ -77,7 +80,7 @@ struct CourseTable {
 inline constexpr CourseTable kRoute66{
     .id = CourseId::Road66, .sceneName = "route66", .pageName = "road66", .endless = false,
     .courseLength = 900, .midPoint = 450, .hasEndWall = true,
-    .currencyCode = " US", .walletKey = "moneyUsa", .hudLabel = "interface/us.png",
+    .currencyCode = " US", .wallet = Currency::Usa, .hudLabel = "interface/us.png",
     .bestScoreKey = "score66", .positionKey = "posRoad", .completionKey = "road66",
     .nextLeadsToEnding = false, .music = "music/country.mp3",
     .sceneryFolder = "decors/road66/", .roadTilePrefix = "decors/road66/route_", .roadTileCount = 6,
@@ -97,7 +100,7 @@ inline constexpr CourseTable kRoute66{
 inline constexpr CourseTable kMontreal{
     .id = CourseId::Montreal, .sceneName = "montreal", .pageName = "montreal", .endless = false,
     .courseLength = 1500, .midPoint = 750, .hasEndWall = true,
-    .currencyCode = " CAN", .walletKey = "moneyCan", .hudLabel = "interface/can.png",
+    .currencyCode = " CAN", .wallet = Currency::Can, .hudLabel = "interface/can.png",
     .bestScoreKey = "scoreMontreal", .positionKey = "posMontreal", .completionKey = "montreal",
     .nextLeadsToEnding = false, .music = "music/sanctify.mp3",
     .sceneryFolder = "decors/montreal/", .roadTilePrefix = "decors/montreal/trottoir_", .roadTileCount = 2,
@@ -117,7 +120,7 @@ inline constexpr CourseTable kMontreal{
 inline constexpr CourseTable kParis{
     .id = CourseId::Paris, .sceneName = "paris", .pageName = "paris", .endless = false,
     .courseLength = 1800, .midPoint = 900, .hasEndWall = true,
-    .currencyCode = " EUR", .walletKey = "moneyEur", .hudLabel = "interface/eur.png",
+    .currencyCode = " EUR", .wallet = Currency::Eur, .hudLabel = "interface/eur.png",
     .bestScoreKey = "scoreParis", .positionKey = "posParis", .completionKey = "paris",
     .nextLeadsToEnding = true, .music = "music/rideithard.mp3",
     .sceneryFolder = "decors/paris/", .roadTilePrefix = "decors/paris/trottoir_", .roadTileCount = 2,
@@ -137,7 +140,7 @@ inline constexpr CourseTable kParis{
 inline constexpr CourseTable kEndless{
     .id = CourseId::Endless, .sceneName = "endless", .pageName = "endless", .endless = true,
     .courseLength = 0, .midPoint = 400, .hasEndWall = false,
-    .currencyCode = "", .walletKey = "", .hudLabel = "interface/distance.png",
+    .currencyCode = "", .wallet = std::nullopt, .hudLabel = "interface/distance.png",
     .bestScoreKey = "scoreEndless", .positionKey = "", .completionKey = "",
     .nextLeadsToEnding = false, .music = "music/sanctify.mp3",
     .sceneryFolder = "decors/montreal/", .roadTilePrefix = "decors/montreal/trottoir_", .roadTileCount = 2,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/progress.hpp"
 #include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"
 #include "game/run/run_context.hpp"
@@ -49,10 +50,10 @@ void fadeHud(RunContext& ctx) {
 }
 
 // The run's rounded money goes into the course's wallet; the panel shows the new amount.
-void payWallet(RunContext& ctx) {
+void payWallet(RunContext& ctx, Progress& progress) {
   const CourseTable& c = ctx.course;
-  if (c.walletKey.empty()) return;
-  double total = ctx.shared.gameData.increment(c.walletKey, engine::roundHalfUp(ctx.hero.money));
+  if (!c.wallet) return;
+  const double total = progress.earn(*c.wallet, engine::roundHalfUp(ctx.hero.money));
   if (ctx.panel.panelTotal) setPanelText(ctx.panel.panelTotal, rounded(total) + std::string(c.currencyCode));
 }
 
@@ -61,10 +62,6 @@ void keepBestScore(RunContext& ctx) {
   engine::Box& data = ctx.shared.gameData;
   double score = engine::roundHalfUp(ctx.hero.score);
   if (data.number(ctx.course.bestScoreKey, 0) < score) data.store(ctx.course.bestScoreKey, score);
-}
-
-void earnIfReached(engine::Box& data, std::string_view flag, const std::optional<double>& goalLeft, double count) {
-  if (goalLeft && count >= *goalLeft) data.store(flag, 1.0);
 }
 
 }  // namespace
@@ -80,22 +77,19 @@ void endGame(RunContext& ctx) {
   slidePanel(ctx, 200);
   fadeHud(ctx);
 
-  earnIfReached(data, "angryNerd", st.nerdGoalLeft, st.nerdCount);
-  earnIfReached(data, "roadRage", st.carGoalLeft, st.carCount);
-  earnIfReached(data, "bruntHole", st.holeGoalLeft, st.holeCount);
-  earnIfReached(data, "globeTrotter", st.meterGoalLeft, st.distance);
-
   if (!c.positionKey.empty() && ctx.hud.headIcon)
     data.store(c.positionKey, std::vector<double>{ctx.hud.headIcon->x, ctx.hud.headIcon->y});
 
-  data.increment("nerds", st.nerdCount);
-  data.increment("cars", st.carCount);
-  data.increment("holes", st.holeCount);
-  data.increment("meters", st.distance);
+  // The run's counts and the four achievements they may earn, in one step: a flag is won
+  // exactly when its counter, this run included, reaches its goal.
+  Progress progress{data};
+  progress.creditRun({static_cast<double>(st.nerdCount), static_cast<double>(st.carCount),
+                      static_cast<double>(st.holeCount), st.distance},
+                     {st.nerdGoalLeft, st.carGoalLeft, st.holeGoalLeft, st.meterGoalLeft});
 
-  payWallet(ctx);
+  payWallet(ctx, progress);
   keepBestScore(ctx);
-  data.save();
+  progress.save();
 }
 
 void levelFinish(RunContext& ctx) {
@@ -108,13 +102,14 @@ void levelFinish(RunContext& ctx) {
   fillPanelTexts(ctx);
   slidePanel(ctx, 170);
   if (!c.completionKey.empty()) data.store(c.completionKey, 1.0);
-  payWallet(ctx);
+  Progress progress{data};
+  payWallet(ctx, progress);
   keepBestScore(ctx);
   // The next run of this course shows no flag.
   if (!c.positionKey.empty()) data.store(c.positionKey, std::vector<double>{1000, 1000});
   fadeHud(ctx);
   if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, "victory");
-  data.save();
+  progress.save();
 }
 
 }  // namespace brunt::game

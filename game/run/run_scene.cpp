@@ -1,6 +1,7 @@
 #include "game/run/run_scene.hpp"
 
 #include "game/common/scene_support.hpp"
+#include "game/data/progress.hpp"
 #include "game/gameplay/gameplay.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_end.hpp"
@@ -39,8 +40,6 @@ void RunScene::enter() {
 void RunScene::exit() {
   if (!ctx_) return;
   RunContext& ctx = *ctx_;
-  engine::Box& data = shared_.gameData;
-
   if (entered_) removeRunListeners(ctx, listeners_);
   entered_ = false;
   // A dash still running must not end on a run that is gone.
@@ -48,9 +47,10 @@ void RunScene::exit() {
   ctx.timer1 = 0;
 
   // An item used in this run is gone; one bought and not used waits for the next run.
-  if (data.number("dynamite", 0) == 1 && !ctx.state.hasDynamite) data.store("dynamite", 0.0);
-  if (data.number("boost", 0) == 1 && !ctx.state.hasBoost) data.store("boost", 0.0);
-  data.save();
+  Progress progress{shared_.gameData};
+  if (!ctx.state.hasDynamite) progress.useUp(Item::Dynamite);
+  if (!ctx.state.hasBoost) progress.useUp(Item::Boost);
+  progress.save();
 
   // The sprites go first, which lets their sheets go; then the whole tree.
   auto drop = [](engine::DisplayObject* o) {

@@ -91,7 +91,6 @@ void loadRunSounds(RunContext& ctx) {
 
 void setupRun(RunContext& ctx, engine::Group& view) {
   engine::Display& display = ctx.engine.display();
-  engine::Box& data = ctx.shared.gameData;
   const CourseTable& c = ctx.course;
   RunState& st = ctx.state;
 
@@ -107,9 +106,10 @@ void setupRun(RunContext& ctx, engine::Group& view) {
   st.midPoint = c.midPoint;
 
   // 3.-5. Upgrades, items, goals left.
-  applyUpgrades(data, c, st, ctx.hero);
-  readItems(data, st);
-  computeGoalsLeft(data, st);
+  const Progress progress{ctx.shared.gameData};
+  applyUpgrades(progress, c, st, ctx.hero);
+  readItems(progress, st);
+  computeGoalsLeft(progress, st);
 
   // 7. Scenery (the flag of step 6 is placed with the HUD's track).
   buildScenery(ctx);

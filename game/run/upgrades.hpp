@@ -1,36 +1,30 @@
 #pragma once
 // The bought upgrades turned into the values of one run, and the achievement goals still
-// missing. Read once at setup.
+// missing. Read once at setup, through the player's progress.
 #include "engine/store.hpp"
+#include "game/data/progress.hpp"
 #include "game/run/course_table.hpp"
 #include "game/run/run_state.hpp"
 
 namespace brunt::game {
 
 // Highest level the shop sells of each upgrade.
-inline constexpr int kMaxSpeedLevel = 6;
-inline constexpr int kMaxLifeLevel = 4;
-inline constexpr int kMaxDashLevel = 5;
-inline constexpr int kMaxMultiplierLevel = 4;
-inline constexpr int kMaxStartSpeedLevel = 3;
-inline constexpr int kMaxHitSpeedLevel = 3;
+inline constexpr int kMaxSpeedLevel = itemInfo(Item::Speed).topLevel;
+inline constexpr int kMaxLifeLevel = itemInfo(Item::Life).topLevel;
+inline constexpr int kMaxDashLevel = itemInfo(Item::Dash).topLevel;
+inline constexpr int kMaxMultiplierLevel = itemInfo(Item::Multiplier).topLevel;
+inline constexpr int kMaxStartSpeedLevel = itemInfo(Item::StartSpeed).topLevel;
+inline constexpr int kMaxHitSpeedLevel = itemInfo(Item::HitSpeed).topLevel;
 
 // A stored level, held inside 0..maxLevel. The shop never stores one above its range,
 // but an old or edited save might: such a level counts as the highest one.
 int readLevel(const engine::Box& gameData, std::string_view key, int maxLevel);
-UpgradeLevels readLevels(const engine::Box& gameData);
-
-double maxSpeedFor(int speedLimitLevel);    // 80 + 20 x level
-double maxLifeFor(int lifeLimitLevel);      // 50 + 25 x level
-double maxEnergyFor(int dashLimitLevel);    // 64 + 32 x level
-double cashFactorFor(int multiplierLevel);  // 1 + level
-double startSpeedFor(int startSpeedLevel);  // 30 + 10 x level
-double hitSpeedFor(int hitSpeedLevel);      // 30 + 10 x level
+UpgradeLevels readLevels(const Progress& progress);
 
 // Fills the upgrade values, the items and the goals left of a fresh run state, and sets
 // the hero's life and energy to their caps.
-void applyUpgrades(const engine::Box& gameData, const CourseTable& course, RunState& state, Hero& hero);
-void readItems(const engine::Box& gameData, RunState& state);
-void computeGoalsLeft(const engine::Box& gameData, RunState& state);
+void applyUpgrades(const Progress& progress, const CourseTable& course, RunState& state, Hero& hero);
+void readItems(const Progress& progress, RunState& state);
+void computeGoalsLeft(const Progress& progress, RunState& state);
 
 }  // namespace brunt::game
