@@ -19,7 +19,9 @@ constexpr int kSlideToMenuMs = 200;
 constexpr float kTrophyW = 80, kTrophyH = 100;
 constexpr float kShelfW = 440, kShelfH = 24;
 constexpr float kShelfTops[] = {146, 264};  // where the trophies stand, top shelf then bottom
-constexpr float kFirstTrophyX = 52, kTrophyStep = 110;
+// Centred on the shelf, 20 apart, so the first keeps clear of the back button in the corner
+// of a 4:3 screen.
+constexpr float kTrophyStep = 100;
 constexpr float kPlaqueW = 430, kPlaqueH = 86, kPlaqueY = 335;
 constexpr float kTextLeft = 62;
 constexpr float kNameY = 314, kInfoY = 336, kStatusY = 355;
@@ -54,7 +56,7 @@ class AchievementScene : public engine::Scene {
       const int shelf = static_cast<int>(i) / kPerShelf, place = static_cast<int>(i) % kPerShelf;
       // Standing on the shelf by its lower-left corner.
       t.picture = image(view, "trophy" + std::to_string(i + 1), won ? a.trophy : kLockedTrophy, kTrophyW, kTrophyH,
-                        cx - kShelfW / 2 + (kFirstTrophyX - 36) + kTrophyStep * static_cast<float>(place),
+                        cx - (3 * kTrophyStep + kTrophyW) / 2 + kTrophyStep * static_cast<float>(place),
                         kShelfTops[shelf]);
       t.picture->anchorX = 0;
       t.picture->anchorY = 1;
