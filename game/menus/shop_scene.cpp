@@ -138,6 +138,9 @@ class ShopScene : public engine::Scene {
   void enter() override {
     auto& engine = shared_->engine;
     playMenuMusic(*shared_);
+    // The run left for the shop takes a used dynamite or boost away in its exit, which comes
+    // after this screen was built: the pictures follow the store as it is now.
+    showLevels();
     v_->live = true;
     v_->tick = engine.addFrameListener([this] { updateText(); });
     v_->keys = engine.input().addKeyListener([this](const engine::KeyEvent& k) {

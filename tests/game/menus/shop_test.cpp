@@ -7,13 +7,21 @@
 #include <string>
 
 #include "game/data/progress.hpp"
-#include "game/support/game_fixture.hpp"
+#include "game/run/run_fixture.hpp"
 
 namespace brunt::test {
 namespace {
 
-class ShopTest : public GameFixture {
+class ShopTest : public RunFixture {
  protected:
+  // Boots in another scene and switches to the shop as the results' Shop button does.
+  void enterFrom(const std::string& from) {
+    boot(from);
+    frames(20);
+    engine().scenes().gotoScene("shop", {engine::Effect::Fade, 200});
+    frames(10);
+    ASSERT_EQ(scene(), "shop") << from;
+  }
   void open(const std::string& json = "") {
     if (!json.empty()) writeData(json);
     boot("shop");
@@ -37,6 +45,17 @@ class ShopTest : public GameFixture {
     if (!v) return "(none)";
     if (auto* s = std::get_if<std::string>(&*v)) return *s;
     return "(not text)";
+  }
+  // Loses the run, then the newspaper's Shop button once the page is down: the run's music
+  // stops and the shop's starts.
+  void loseAndShop() {
+    run().hero.life = 0.05;
+    frames(48 + 16);
+    tap("btShop");
+    frames(1);
+    EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Stopped);
+    frames(10);
+    ASSERT_EQ(scene(), "shop");
   }
   float alpha(std::string_view name) { return find(name) ? find(name)->alpha : -1; }
   // Taps an item and lets the per-frame test of the wallet run once.
@@ -195,6 +214,30 @@ TEST_F(ShopTest, DynamiteIsHeldUntilARunUsesIt) {
   EXPECT_EQ(num("newUpdate"), 0);
 }
 
+// Bought in the shop, taken into the next run: used there it can be bought again, not used
+// it stays held for the run after.
+TEST_F(ShopTest, ABoostIsBuyableAgainOnlyAfterARunUsedIt) {
+  for (bool used : {true, false}) {
+    startRun("route66", R"({"moneyUsa": 500, "moneyCan": 500})");
+    loseAndShop();
+    select("upgrade08");
+    buy();
+    ASSERT_EQ(data().number("boost"), 1);
+    tap("rePlay");
+    for (int i = 0; i < 60 && !(scene() == "route66" && run().state.isPlaying); ++i) frames(1);
+    ASSERT_EQ(scene(), "route66");
+    ASSERT_TRUE(run().state.hasBoost);
+    if (used) {
+      key("B");
+      frames(1);
+    }
+    loseAndShop();
+    select("upgrade08");
+    EXPECT_EQ(num("newUpdate"), used ? 1 : 0) << (used ? "used" : "not used");
+    EXPECT_EQ(num("@upgrade08.frame"), used ? 1 : 2);
+  }
+}
+
 TEST_F(ShopTest, TheLastPermanentLevelPlaysTheGoalOnceAndOneShotsChangeNothing) {
   // Everything bought but the last Iron Will level.
   open(R"({"speedLimit": 6, "lifeLimit": 4, "dashLimit": 5, "multiplier": 4, "startSpeed": 3, "hitSpeed": 2,
@@ -231,11 +274,7 @@ TEST_F(ShopTest, EveryItemStandsOnTheFrameOfItsLevel) {
 // Run: live only after a city run, through the loading relay into that city.
 TEST_F(ShopTest, RunFromACityRunRestartsThatCityThroughTheRelay) {
   for (const char* city : {"route66", "montreal", "paris"}) {
-    boot(city);
-    frames(20);
-    engine().scenes().gotoScene("shop", {engine::Effect::Fade, 200});
-    frames(10);
-    ASSERT_EQ(scene(), "shop");
+    enterFrom(city);
     EXPECT_EQ(alpha("rePlay"), 1.0f) << city;
     EXPECT_EQ(str("music"), "music/menu.mp3:playing");
     tap("rePlay");
@@ -249,12 +288,11 @@ TEST_F(ShopTest, RunFromACityRunRestartsThatCityThroughTheRelay) {
 }
 
 TEST_F(ShopTest, TheUpgradeBoughtShowsInTheNextRunsValues) {
-  writeData(R"({"moneyUsa": 300})");
-  boot("route66");
-  frames(20);
+  startRun("route66", R"({"moneyUsa": 300})");
   EXPECT_EQ(num("maxSpeed"), 80);
-  engine().scenes().gotoScene("shop", {engine::Effect::Fade, 200});
-  frames(10);
+  loseAndShop();
+  EXPECT_EQ(str("music"), "music/menu.mp3:playing");
+  EXPECT_EQ(alpha("rePlay"), 1.0f);
   select("upgrade01");
   buy();
   tap("rePlay");
@@ -266,11 +304,7 @@ TEST_F(ShopTest, TheUpgradeBoughtShowsInTheNextRunsValues) {
 
 TEST_F(ShopTest, RunFromTheMenuOrTheEndlessResultsIsDimAndInert) {
   for (const char* from : {"menu", "endless"}) {
-    boot(from);
-    frames(20);
-    engine().scenes().gotoScene("shop", {engine::Effect::Fade, 200});
-    frames(10);
-    ASSERT_EQ(scene(), "shop");
+    enterFrom(from);
     EXPECT_FLOAT_EQ(alpha("rePlay"), 0.3f) << from;
     tap("rePlay");
     frames(5);
