@@ -19,16 +19,14 @@ class AchievementTest : public GameFixture {
     boot("achievement");
     frames(1);
   }
-  std::string text(std::string_view name) {
-    auto* t = dynamic_cast<engine::Text*>(find(name));
-    EXPECT_NE(t, nullptr) << name;
-    return t ? t->text() : "";
+  std::string str(const std::string& probeName) {
+    auto v = probe(probeName);
+    if (!v) return "(none)";
+    if (auto* s = std::get_if<std::string>(&*v)) return *s;
+    return "(not text)";
   }
-  std::string picture(int trophy) {
-    auto* i = dynamic_cast<engine::Image*>(find("trophy" + std::to_string(trophy)));
-    EXPECT_NE(i, nullptr) << trophy;
-    return i ? i->path() : "";
-  }
+  std::string text(std::string_view name) { return str("@" + std::string(name) + ".text"); }
+  std::string picture(int trophy) { return str("@trophy" + std::to_string(trophy) + ".image"); }
   // A finger down on a trophy only: it answers every phase of a touch.
   void touchTrophy(int trophy) {
     const auto c = centreOf("trophy" + std::to_string(trophy));

@@ -27,11 +27,7 @@ class ShopTest : public RunFixture {
     boot("shop");
     frames(1);
   }
-  std::string text(std::string_view name) {
-    auto* t = dynamic_cast<engine::Text*>(find(name));
-    EXPECT_NE(t, nullptr) << name;
-    return t ? t->text() : "";
-  }
+  std::string text(std::string_view name) { return str("@" + std::string(name) + ".text"); }
   std::vector<std::string> prices() { return {text("costUsa"), text("costCan"), text("costEur")}; }
   double num(std::string_view probeName) {
     auto v = probe(probeName);
@@ -99,6 +95,8 @@ TEST_F(ShopTest, ANewGameBuysTheFirstSpeedLevelAndIsOfferedTheSecond) {
   // The wallet panel at once, the selection cleared, the item on its new level.
   EXPECT_EQ(text("walletUsa"), "700");
   EXPECT_EQ(num("@upgrade01.frame"), 2);
+  // A large screen: the double-resolution pictures.
+  EXPECT_EQ(str("@upgrade01.image"), "interface/shop/speedLimit_1-x2.png");
   EXPECT_EQ(str("selectBuy"), "");
   EXPECT_EQ(num("newUpdate"), 0);
   EXPECT_EQ(prices(), (std::vector<std::string>{"0", "0", "0"}));
