@@ -112,6 +112,31 @@ void Progress::useUp(Item oneShot) {
   if (info.kind == ItemKind::OneShot && box_.number(info.key, 0) == 1) box_.store(info.key, 0.0);
 }
 
+bool Progress::completed(const CourseRecord& course) const {
+  return !course.completionKey.empty() && box_.number(course.completionKey, 0) == 1;
+}
+
+void Progress::complete(const CourseRecord& course) {
+  if (!course.completionKey.empty()) box_.store(course.completionKey, 1.0);
+}
+
+double Progress::bestScore(const CourseRecord& course) const { return box_.number(course.bestScoreKey, 0); }
+
+void Progress::keepBestScore(const CourseRecord& course, double score) {
+  if (bestScore(course) < score) box_.store(course.bestScoreKey, score);
+}
+
+TrackMark Progress::mark(const CourseRecord& course) const {
+  if (course.positionKey.empty()) return {};
+  const std::vector<double> pos = box_.list(course.positionKey);
+  if (pos.size() < 2) return {};
+  return {pos[0], pos[1]};
+}
+
+void Progress::setMark(const CourseRecord& course, const TrackMark& mark) {
+  if (!course.positionKey.empty()) box_.store(course.positionKey, std::vector<double>{mark.x, mark.y});
+}
+
 bool Progress::won(Achievement a) const { return box_.number(achievementInfo(a).flag, 0) == 1; }
 
 double Progress::counter(Achievement a) const {

@@ -38,6 +38,25 @@ constexpr const WalletInfo& walletInfo(Currency c) { return kWallets[static_cast
 // A price list or a wallet: US dollars, Canadian dollars, euros, in that order.
 using Amounts = std::array<double, kCurrencyCount>;
 
+// ---- What each course keeps of its runs ----
+
+struct CourseRecord {
+  std::string_view completionKey;  // "road66": its end wall broken once; empty for the endless course
+  std::string_view bestScoreKey;   // "score66"
+  std::string_view positionKey;    // "posRoad": where the last failed run ended; empty for the endless course
+  std::optional<Currency> wallet;  // where its money goes; the endless course pays none
+};
+
+inline constexpr CourseRecord kRoad66Record{"road66", "score66", "posRoad", Currency::Usa};
+inline constexpr CourseRecord kMontrealRecord{"montreal", "scoreMontreal", "posMontreal", Currency::Can};
+inline constexpr CourseRecord kParisRecord{"paris", "scoreParis", "posParis", Currency::Eur};
+inline constexpr CourseRecord kEndlessRecord{"", "scoreEndless", "", std::nullopt};
+
+// A failed run's mark on the progress track: off screen means none.
+struct TrackMark {
+  double x = 1000, y = 1000;
+};
+
 // ---- Shop items ----
 
 enum class ItemKind {
@@ -142,7 +161,8 @@ inline constexpr std::array<AchievementInfo, kAchievementCount> kAchievements{{
      false, "interface/achievement/trophyBruntFall.png"},
     {Achievement::LoadsOfMoney, "Loads of money", "Buy every upgrade and bonus", "loadsMoney", "numberBuy",
      permanentLevels(), "", false, "interface/achievement/trophyCoins.png"},
-    {Achievement::Vendetta, "Vendetta", "Get your revenge by completing the game", "paris", "", 0, "", false,
+    {Achievement::Vendetta, "Vendetta", "Get your revenge by completing the game", kParisRecord.completionKey, "", 0,
+     "", false,
      "interface/achievement/trophyBrunt.png"},
 }};
 
@@ -197,6 +217,15 @@ class Progress {
   int purchases() const;  // numberBuy
   // A held one-shot used in a run is gone (buyable again); one not held stays as it is.
   void useUp(Item oneShot);
+
+  // Courses.
+  bool completed(const CourseRecord& course) const;
+  void complete(const CourseRecord& course);
+  double bestScore(const CourseRecord& course) const;  // 0 when the box holds none
+  // Replaced only by a strictly greater score (rounded by the caller).
+  void keepBestScore(const CourseRecord& course, double score);
+  TrackMark mark(const CourseRecord& course) const;
+  void setMark(const CourseRecord& course, const TrackMark& mark);  // no mark: TrackMark{}
 
   // Achievements.
   bool won(Achievement a) const;

@@ -11,6 +11,7 @@
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_visit.hpp"
+#include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/postcard.hpp"
 #include "game/menus/wallet_panel.hpp"
@@ -33,15 +34,15 @@ struct CitySpec {
   float x, y;
   const char* card;
   const char* runButton;
-  const char* scoreKey;
+  const CourseRecord* record;  // its best score
   const char* scoreText;
 };
 
 constexpr std::array<CitySpec, 3> kCities{{
-    {"texas", "interface/carte/markerTexas.png", 150, 190, "postcard66", "btStartRoad", "score66", "bestRoad"},
+    {"texas", "interface/carte/markerTexas.png", 150, 190, "postcard66", "btStartRoad", &kRoad66Record, "bestRoad"},
     {"montreal", "interface/carte/markerMontreal.png", 265, 120, "postcardMontreal", "btStartMontreal",
-     "scoreMontreal", "bestMontreal"},
-    {"paris", "interface/carte/markerParis.png", 380, 160, "postcardParis", "btStartParis", "scoreParis",
+     &kMontrealRecord, "bestMontreal"},
+    {"paris", "interface/carte/markerParis.png", 380, 160, "postcardParis", "btStartParis", &kParisRecord,
      "bestParis"},
 }};
 
@@ -53,7 +54,7 @@ class CarteScene : public engine::Scene {
     auto& engine = shared_->engine;
     auto& display = engine.display();
     const auto& screen = engine.screen();
-    const engine::Box& data = shared_->gameData;
+    const Progress progress{shared_->gameData};
     v_ = std::make_unique<Visit>(engine, view);
     applyVolume(*shared_);
     v_->levelStart = engine.audio().loadSound("sound/levelStart.wav");
@@ -62,7 +63,8 @@ class CarteScene : public engine::Scene {
     image(view, "wall", "interface/carte/wall.png", 700, 384, screen.centerX(), screen.centerY());
     image(view, "map", "interface/carte/map.png", 470, 300, screen.centerX(), screen.centerY() - 20);
 
-    const bool unlocked[3] = {true, data.number("road66") == 1, data.number("montreal") == 1};
+    // Each city opens once the one before it is finished.
+    const bool unlocked[3] = {true, progress.completed(kRoad66Record), progress.completed(kMontrealRecord)};
     for (int c = 0; c < 3; ++c) {
       const CitySpec& spec = kCities[c];
       auto* marker = image(view, spec.marker, spec.markerFile, 50, 50, spec.x, spec.y);
@@ -74,7 +76,7 @@ class CarteScene : public engine::Scene {
       }
     }
 
-    const bool paris = data.number("paris") == 1;
+    const bool paris = progress.completed(kParisRecord);
     const char* cardFiles[3] = {"interface/postCard66.png",
                                 paris ? "interface/postCardMontreal_2.png" : "interface/postCardMontreal.png",
                                 "interface/postCardParis.png"};
@@ -90,7 +92,7 @@ class CarteScene : public engine::Scene {
       card.hiddenAt = hidden;
       card.shownAt = shown;
       image(*card.group, std::string(spec.card) + "Picture", cardFiles[c], kCardW, kCardH, 0, 0);
-      scoreText(*card.group, spec.scoreText, data.number(spec.scoreKey, 0), 0);
+      scoreText(*card.group, spec.scoreText, progress.bestScore(*spec.record), 0);
       auto* run = image(*card.group, spec.runButton, "interface/carte/btRun.png", 80, 34, kCardW / 2 - 50,
                         kCardH / 2 - 25);
       run->addTouchListener([this, c](const engine::TouchEvent&) { return startCity(c); });
@@ -101,14 +103,14 @@ class CarteScene : public engine::Scene {
                           kCardH / 2 - 65);
     endless->isVisible = paris;
     endless->addTouchListener([this](const engine::TouchEvent&) { return startEndless(); });
-    scoreText(*montreal.group, "bestEndless", data.number("scoreEndless", 0), -30)->isVisible = paris;
+    scoreText(*montreal.group, "bestEndless", progress.bestScore(kEndlessRecord), -30)->isVisible = paris;
 
     makeWalletPanel(engine, view, shared_->gameData);
     auto* back = image(view, "btBack", "interface/btBack.png", 56, 40, screen.leftEdge() + 8 + 28,
                        screen.topEdge() + 8 + 20);
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
 
-    if (data.number("tutorial") != 1) {
+    if (shared_->gameData.number("tutorial") != 1) {
       const float cx = screen.centerX(), cy = screen.centerY();
       v_->prompt[0] = image(view, "window", "interface/carte/tutoWindow.png", 300, 190, cx, cy);
       v_->prompt[1] = image(view, "btYes", "interface/carte/btYes.png", 80, 36, cx - 60, cy + 55);

@@ -1,7 +1,6 @@
 #pragma once
 // What differs between the four courses. One run-scene design serves them all; each scene
 // is registered with one of the constant tables below and never looks at its own name.
-#include <optional>
 #include <string_view>
 
 #include "game/data/progress.hpp"
@@ -23,11 +22,8 @@ struct CourseTable {
 
   // Money and progress keys; an empty name means the course has none.
   std::string_view currencyCode;   // " US", " CAN", " EUR"
-  std::optional<Currency> wallet; // the wallet its money goes into
+  const CourseRecord* record;      // what it keeps of its runs: wallet, best score, mark, completion
   std::string_view hudLabel;       // picture beside the second counter
-  std::string_view bestScoreKey;   // "score66", ...
-  std::string_view positionKey;    // "posRoad", ...
-  std::string_view completionKey;  // "road66", ...
   bool nextLeadsToEnding;          // Paris: Next shows the ending while credit is not 1
   std::string_view music;
 
@@ -80,8 +76,7 @@ struct CourseTable {
 inline constexpr CourseTable kRoute66{
     .id = CourseId::Road66, .sceneName = "route66", .pageName = "road66", .endless = false,
     .courseLength = 900, .midPoint = 450, .hasEndWall = true,
-    .currencyCode = " US", .wallet = Currency::Usa, .hudLabel = "interface/us.png",
-    .bestScoreKey = "score66", .positionKey = "posRoad", .completionKey = "road66",
+    .currencyCode = " US", .record = &kRoad66Record, .hudLabel = "interface/us.png",
     .nextLeadsToEnding = false, .music = "music/country.mp3",
     .sceneryFolder = "decors/road66/", .roadTilePrefix = "decors/road66/route_", .roadTileCount = 6,
     .roadTileWidth = 42, .roadTileHeight = 150, .blockSpacing = 41, .warningNumber = 1,
@@ -100,8 +95,7 @@ inline constexpr CourseTable kRoute66{
 inline constexpr CourseTable kMontreal{
     .id = CourseId::Montreal, .sceneName = "montreal", .pageName = "montreal", .endless = false,
     .courseLength = 1500, .midPoint = 750, .hasEndWall = true,
-    .currencyCode = " CAN", .wallet = Currency::Can, .hudLabel = "interface/can.png",
-    .bestScoreKey = "scoreMontreal", .positionKey = "posMontreal", .completionKey = "montreal",
+    .currencyCode = " CAN", .record = &kMontrealRecord, .hudLabel = "interface/can.png",
     .nextLeadsToEnding = false, .music = "music/sanctify.mp3",
     .sceneryFolder = "decors/montreal/", .roadTilePrefix = "decors/montreal/trottoir_", .roadTileCount = 2,
     .roadTileWidth = 40, .roadTileHeight = 150, .blockSpacing = 39, .warningNumber = 2,
@@ -120,8 +114,7 @@ inline constexpr CourseTable kMontreal{
 inline constexpr CourseTable kParis{
     .id = CourseId::Paris, .sceneName = "paris", .pageName = "paris", .endless = false,
     .courseLength = 1800, .midPoint = 900, .hasEndWall = true,
-    .currencyCode = " EUR", .wallet = Currency::Eur, .hudLabel = "interface/eur.png",
-    .bestScoreKey = "scoreParis", .positionKey = "posParis", .completionKey = "paris",
+    .currencyCode = " EUR", .record = &kParisRecord, .hudLabel = "interface/eur.png",
     .nextLeadsToEnding = true, .music = "music/rideithard.mp3",
     .sceneryFolder = "decors/paris/", .roadTilePrefix = "decors/paris/trottoir_", .roadTileCount = 2,
     .roadTileWidth = 40, .roadTileHeight = 150, .blockSpacing = 39, .warningNumber = 3,
@@ -140,8 +133,7 @@ inline constexpr CourseTable kParis{
 inline constexpr CourseTable kEndless{
     .id = CourseId::Endless, .sceneName = "endless", .pageName = "endless", .endless = true,
     .courseLength = 0, .midPoint = 400, .hasEndWall = false,
-    .currencyCode = "", .wallet = std::nullopt, .hudLabel = "interface/distance.png",
-    .bestScoreKey = "scoreEndless", .positionKey = "", .completionKey = "",
+    .currencyCode = "", .record = &kEndlessRecord, .hudLabel = "interface/distance.png",
     .nextLeadsToEnding = false, .music = "music/sanctify.mp3",
     .sceneryFolder = "decors/montreal/", .roadTilePrefix = "decors/montreal/trottoir_", .roadTileCount = 2,
     .roadTileWidth = 40, .roadTileHeight = 150, .blockSpacing = 39, .warningNumber = 2,

@@ -7,6 +7,7 @@
 
 #include "engine/random.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/data/progress.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
@@ -125,13 +126,9 @@ void buildHud(RunContext& ctx) {
     h.track = topLeftImage(ctx, "interface/trajet.png", kTrackLength, 27, h.trackLeft, top + 60);
     h.track->name = "track";
     // Where the last failed run of this course ended; 1000, 1000 lies off screen.
-    std::vector<double> pos = ctx.shared.gameData.list(c.positionKey);
-    float fx = 1000, fy = 1000;
-    if (pos.size() >= 2) {
-      fx = static_cast<float>(pos[0]);
-      fy = static_cast<float>(pos[1]);
-    }
-    h.flag = centredImage(ctx, "interface/flag.png", 16, 20, fx, fy - 12, "flag");
+    const TrackMark mark = Progress{ctx.shared.gameData}.mark(*c.record);
+    h.flag = centredImage(ctx, "interface/flag.png", 16, 20, static_cast<float>(mark.x),
+                          static_cast<float>(mark.y) - 12, "flag");
     h.headIcon = centredImage(ctx, "interface/bruntHead.png", 37, 43, h.trackLeft, top + 60 + 15, "headIcon");
   }
 

@@ -52,22 +52,19 @@ void fadeHud(RunContext& ctx) {
 // The run's rounded money goes into the course's wallet; the panel shows the new amount.
 void payWallet(RunContext& ctx, Progress& progress) {
   const CourseTable& c = ctx.course;
-  if (!c.wallet) return;
-  const double total = progress.earn(*c.wallet, engine::roundHalfUp(ctx.hero.money));
+  if (!c.record->wallet) return;
+  const double total = progress.earn(*c.record->wallet, engine::roundHalfUp(ctx.hero.money));
   if (ctx.panel.panelTotal) setPanelText(ctx.panel.panelTotal, rounded(total) + std::string(c.currencyCode));
 }
 
 // A best score is replaced only by a strictly greater rounded score.
-void keepBestScore(RunContext& ctx) {
-  engine::Box& data = ctx.shared.gameData;
-  double score = engine::roundHalfUp(ctx.hero.score);
-  if (data.number(ctx.course.bestScoreKey, 0) < score) data.store(ctx.course.bestScoreKey, score);
+void keepBestScore(RunContext& ctx, Progress& progress) {
+  progress.keepBestScore(*ctx.course.record, engine::roundHalfUp(ctx.hero.score));
 }
 
 }  // namespace
 
 void endGame(RunContext& ctx) {
-  engine::Box& data = ctx.shared.gameData;
   const CourseTable& c = ctx.course;
   RunState& st = ctx.state;
 
@@ -77,36 +74,34 @@ void endGame(RunContext& ctx) {
   slidePanel(ctx, 200);
   fadeHud(ctx);
 
-  if (!c.positionKey.empty() && ctx.hud.headIcon)
-    data.store(c.positionKey, std::vector<double>{ctx.hud.headIcon->x, ctx.hud.headIcon->y});
+  Progress progress{ctx.shared.gameData};
+  if (ctx.hud.headIcon) progress.setMark(*c.record, {ctx.hud.headIcon->x, ctx.hud.headIcon->y});
 
   // The run's counts and the four achievements they may earn, in one step: a flag is won
   // exactly when its counter, this run included, reaches its goal.
-  Progress progress{data};
   progress.creditRun({static_cast<double>(st.nerdCount), static_cast<double>(st.carCount),
                       static_cast<double>(st.holeCount), st.distance},
                      {st.nerdGoalLeft, st.carGoalLeft, st.holeGoalLeft, st.meterGoalLeft});
 
   payWallet(ctx, progress);
-  keepBestScore(ctx);
+  keepBestScore(ctx, progress);
   progress.save();
 }
 
 void levelFinish(RunContext& ctx) {
-  engine::Box& data = ctx.shared.gameData;
   const CourseTable& c = ctx.course;
+  Progress progress{ctx.shared.gameData};
 
   ctx.panel.btNext->alpha = 1;
   if (ctx.panel.winsPage) ctx.panel.winsPage->alpha = 1;
   ctx.state.isFinished = true;
   fillPanelTexts(ctx);
   slidePanel(ctx, 170);
-  if (!c.completionKey.empty()) data.store(c.completionKey, 1.0);
-  Progress progress{data};
+  progress.complete(*c.record);
   payWallet(ctx, progress);
-  keepBestScore(ctx);
+  keepBestScore(ctx, progress);
   // The next run of this course shows no flag.
-  if (!c.positionKey.empty()) data.store(c.positionKey, std::vector<double>{1000, 1000});
+  progress.setMark(*c.record, TrackMark{});
   fadeHud(ctx);
   if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, "victory");
   progress.save();

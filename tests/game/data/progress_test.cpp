@@ -19,6 +19,18 @@ bool hasNumberDefault(std::string_view key) {
 
 TEST(ProgressTablesTest, EveryKeyTheyNameIsStoredWithADefaultOfItsKind) {
   for (const WalletInfo& w : kWallets) EXPECT_TRUE(hasNumberDefault(w.key)) << w.key;
+  for (const CourseRecord* c : {&kRoad66Record, &kMontrealRecord, &kParisRecord, &kEndlessRecord}) {
+    EXPECT_TRUE(hasNumberDefault(c->bestScoreKey)) << c->bestScoreKey;
+    if (!c->completionKey.empty()) {
+      EXPECT_TRUE(hasNumberDefault(c->completionKey)) << c->completionKey;
+    }
+    if (!c->positionKey.empty()) {
+      const DataDefault* d = findDataDefault(c->positionKey);
+      ASSERT_NE(d, nullptr) << c->positionKey;
+      EXPECT_EQ(std::get<std::vector<double>>(d->value), (std::vector<double>{TrackMark{}.x, TrackMark{}.y}))
+          << "the default is no mark";
+    }
+  }
   for (const ItemInfo& i : kItems) {
     EXPECT_TRUE(hasNumberDefault(i.key)) << i.key;
     // One price list a level, numbered from 1, and none beyond the top.
