@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 
@@ -35,17 +37,17 @@ class AchievementScene : public engine::Scene {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>();
+    v_ = std::make_unique<Visit>(engine, view);
     Visit& v = *v_;
-    v.view = &view;
+    SceneBuilder place(engine, view);
     applyVolume(*shared_);
     v.click = engine.audio().loadSound("sound/click.mp3");
 
     const float cx = screen.centerX();
-    image(view, "wall", "interface/achievement/wall.png", 700, 384, cx, screen.centerY());
+    place.image("wall", "interface/achievement/wall.png", 700, 384, {.x = cx, .y = screen.centerY()});
     for (int shelf = 0; shelf < 2; ++shelf)
-      image(view, shelf == 0 ? "shelfTop" : "shelfBottom", "interface/achievement/shelf.png", kShelfW, kShelfH, cx,
-            kShelfTops[shelf] + kShelfH / 2);
+      place.image(shelf == 0 ? "shelfTop" : "shelfBottom", "interface/achievement/shelf.png", kShelfW, kShelfH,
+                  {.x = cx, .y = kShelfTops[shelf] + kShelfH / 2});
     for (size_t i = 0; i < kAchievements.size(); ++i) {
       const AchievementInfo& a = kAchievements[i];
       Trophy& t = v.trophies[i];
@@ -53,42 +55,37 @@ class AchievementScene : public engine::Scene {
       t.info = a.description;
       t.status = progress.statusLine(a.achievement);
       const bool won = progress.won(a.achievement);
-      const int shelf = static_cast<int>(i) / kPerShelf, place = static_cast<int>(i) % kPerShelf;
+      const int shelf = static_cast<int>(i) / kPerShelf, slot = static_cast<int>(i) % kPerShelf;
       // Standing on the shelf by its lower-left corner.
-      t.picture = image(view, "trophy" + std::to_string(i + 1), won ? a.trophy : kLockedTrophy, kTrophyW, kTrophyH,
-                        cx - (3 * kTrophyStep + kTrophyW) / 2 + kTrophyStep * static_cast<float>(place),
-                        kShelfTops[shelf]);
-      t.picture->anchorX = 0;
-      t.picture->anchorY = 1;
+      const float left = cx - (3 * kTrophyStep + kTrophyW) / 2 + kTrophyStep * static_cast<float>(slot);
+      t.picture = place.image("trophy" + std::to_string(i + 1), won ? a.trophy : kLockedTrophy, kTrophyW, kTrophyH,
+                              {.x = left, .y = kShelfTops[shelf], .anchorX = 0, .anchorY = 1});
       t.picture->addTouchListener([this, i](const engine::TouchEvent&) { return achievement(i); });
     }
 
-    image(view, "plaque", "interface/achievement/plaque.png", kPlaqueW, kPlaqueH, cx, kPlaqueY);
+    place.image("plaque", "interface/achievement/plaque.png", kPlaqueW, kPlaqueH, {.x = cx, .y = kPlaqueY});
     const float textLeft = cx - kPlaqueW / 2 + (kTextLeft - 41);
-    v.plaqueName = plaqueText(view, "plaqueName", "Umbrage", 20, textLeft, kNameY, 0);
-    v.plaqueInfo = plaqueText(view, "plaqueInfo", "FrancoisOne", 15, textLeft, kInfoY, kPlaqueW - 2 * (kTextLeft - 41));
-    v.plaqueStatus = plaqueText(view, "plaqueStatus", "FrancoisOne", 15, textLeft, kStatusY, 0);
+    v.plaqueName = place.text("plaqueName", "", {"Umbrage", 20}, {.x = textLeft, .y = kNameY, .anchorX = 0});
+    // The description wraps inside the plaque.
+    v.plaqueInfo = engine.display().newText(view, "", textLeft, kInfoY, "FrancoisOne", 15, kPlaqueW - 2 * (kTextLeft - 41));
+    v.plaqueInfo->anchorX = 0;
+    v.plaqueInfo->name = "plaqueInfo";
+    v.plaqueStatus = place.text("plaqueStatus", "", {"FrancoisOne", 15}, {.x = textLeft, .y = kStatusY, .anchorX = 0});
 
-    auto* back = image(view, "btBack", "interface/btBack.png", 61, 60, screen.leftEdge() + 8 + 30.5f,
-                       screen.topEdge() + 8 + 30);
+    auto* back = place.image("btBack", "interface/btBack.png", 61, 60,
+                             {.x = screen.leftEdge() + 8 + 30.5f, .y = screen.topEdge() + 8 + 30});
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
   }
 
   void enter() override {
     v_->live = true;
-    v_->keys = shared_->engine.input().addKeyListener([this](const engine::KeyEvent& k) {
-      if (!k.down || k.repeat || k.keyName != "Escape") return false;
-      goBack();
-      return true;
-    });
+    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
 
   void exit() override {
     if (!v_) return;
     v_->live = false;
-    if (v_->keys) shared_->engine.input().removeListener(v_->keys);
-    v_->keys = 0;
-    tearDown(*v_->view);
+    v_->own.end();
   }
 
   void destroy() override { v_.reset(); }
@@ -100,37 +97,18 @@ class AchievementScene : public engine::Scene {
     std::string name, info, status;
   };
   struct Visit {
-    engine::Group* view = nullptr;
+    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
+    SceneVisit own;  // the key, the one switch
     std::array<Trophy, kAchievementCount> trophies;
     engine::Text* plaqueName = nullptr;
     engine::Text* plaqueInfo = nullptr;
     engine::Text* plaqueStatus = nullptr;
     engine::SoundHandle click = engine::kNoSound;
     bool live = false;
-    bool leaving = false;
-    engine::ListenerId keys = 0;
   };
 
-  engine::Image* image(engine::Group& parent, std::string name, std::string_view file, float w, float h, float x,
-                       float y) {
-    auto* img = shared_->engine.display().newImage(parent, file, w, h);
-    img->name = std::move(name);
-    img->x = x;
-    img->y = y;
-    return img;
-  }
-
-  // Left-aligned, centred on its line; with a box width it wraps inside the plaque.
-  engine::Text* plaqueText(engine::Group& view, const char* name, const char* font, float size, float left, float y,
-                           float boxWidth) {
-    auto* t = shared_->engine.display().newText(view, "", left, y, font, size, boxWidth);
-    t->anchorX = 0;
-    t->name = name;
-    return t;
-  }
-
   bool achievement(size_t index) {
-    if (!v_->live || v_->leaving) return false;
+    if (!v_->live || v_->own.leaving()) return false;
     const Trophy& t = v_->trophies[index];
     v_->plaqueName->setText(t.name);
     v_->plaqueInfo->setText(t.info);
@@ -139,11 +117,9 @@ class AchievementScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->live || v_->leaving) return false;
+    if (!v_->live || v_->own.leaving()) return false;
     shared_->engine.audio().play(v_->click);
-    v_->leaving = true;
-    if (!shared_->engine.scenes().gotoScene("menu", {engine::Effect::SlideUp, kSlideToMenuMs}) && v_)
-      v_->leaving = false;
+    v_->own.leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
     return true;
   }
 

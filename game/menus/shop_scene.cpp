@@ -10,7 +10,10 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/goal_unlock.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/wallet_panel.hpp"
@@ -61,17 +64,18 @@ class ShopScene : public engine::Scene {
     auto& display = engine.display();
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>();
+    v_ = std::make_unique<Visit>(engine, view);
     Visit& v = *v_;
-    v.view = &view;
+    SceneBuilder place(engine, view);
     v.previous = engine.scenes().previousName();
     v.playerWallet = progress.wallet();
     applyVolume(*shared_);
     v.purchase = engine.audio().loadSound("sound/purchase.wav");
     v.click = engine.audio().loadSound("sound/click.mp3");
 
-    image(view, "wall", "interface/shop/wall.png", 700, 384, screen.centerX(), screen.centerY());
-    auto* panel = image(view, "panel", "interface/shop/panel.png", kPanelW, kPanelH, screen.centerX(), kPanelCentreY);
+    place.image("wall", "interface/shop/wall.png", 700, 384, {.x = screen.centerX(), .y = screen.centerY()});
+    auto* panel =
+        place.image("panel", "interface/shop/panel.png", kPanelW, kPanelH, {.x = screen.centerX(), .y = kPanelCentreY});
     const float left = panel->x - kPanelW / 2, top = panel->y - kPanelH / 2;
 
     for (size_t i = 0; i < kItems.size(); ++i) {
@@ -87,39 +91,34 @@ class ShopScene : public engine::Scene {
     }
     showLevels();
 
-    v.selectFrame = image(view, "selectFrame", "interface/shop/selection.png", 80, 70, 0, 0);
+    v.selectFrame = place.image("selectFrame", "interface/shop/selection.png", 80, 70, {});
     v.selectFrame->isVisible = false;
 
-    v.buyButton = image(view, "shoppingIcon", "interface/shop/btBuy.png", kBuyW, kBuyH, left + kBuyX, top + kBuyY);
+    v.buyButton =
+        place.image("shoppingIcon", "interface/shop/btBuy.png", kBuyW, kBuyH, {.x = left + kBuyX, .y = top + kBuyY});
     v.buyButton->addTapListener([this](const engine::TapEvent&) { return buy(); });
     for (int c = 0; c < kCurrencyCount; ++c) {
-      auto* cost = display.newText(view, "0", left + kPriceX, top + kPriceFirstY + kPriceStep * static_cast<float>(c),
-                                   "Umbrage", 16);
-      cost->anchorX = 0;
-      cost->name = kCostNames[c];
-      v.costs[static_cast<size_t>(c)] = cost;
+      const float y = top + kPriceFirstY + kPriceStep * static_cast<float>(c);
+      v.costs[static_cast<size_t>(c)] = place.text(kCostNames[c], "0", {"Umbrage", 16}, {.x = left + kPriceX, .y = y,
+                                                                                        .anchorX = 0});
     }
-    v.titre = display.newText(view, "", left + kTitleX, top + kTitleY, "Umbrage", 14);
-    v.titre->name = "titre";
+    v.titre = place.text("titre", "", {"Umbrage", 14}, {.x = left + kTitleX, .y = top + kTitleY});
     v.info = display.newText(view, "", left + kInfoX, top + kInfoY, "FrancoisOne", 14, kInfoW, kInfoH);
     v.info->anchorX = v.info->anchorY = 0;
     v.info->name = "info";
 
     const float buttonsY = screen.bottomEdge() - 40;
-    v.playBtn = image(view, "playBtn", "interface/shop/btMenu.png", 80, 34, screen.rightEdge() - 150, buttonsY);
+    v.playBtn = place.image("playBtn", "interface/shop/btMenu.png", 80, 34, {.x = screen.rightEdge() - 150, .y = buttonsY});
     v.playBtn->addTapListener([this](const engine::TapEvent&) { return goBack(); });
-    v.rePlay = image(view, "rePlay", "interface/shop/btReplay.png", 90, 34, screen.rightEdge() - 55, buttonsY);
+    v.rePlay = place.image("rePlay", "interface/shop/btReplay.png", 90, 34, {.x = screen.rightEdge() - 55, .y = buttonsY});
     v.rePlay->addTapListener([this](const engine::TapEvent&) { return returnGame(); });
     v.wallet = makeWalletPanel(engine, view, progress);
 
-    // Until the last permanent level is bought the animation rests on its first frame.
-    SheetChoice goal = loadSheet(engine, "anim/goal.png", 64, 62, 20, 128, 124);
-    v.goalUnlock = display.newSprite(view, {{goal.sheet, 1, 20}}, {{"goal", 1, 20, 1000, 1}});
-    v.goalUnlock->scale(goal.spriteScale, goal.spriteScale);
-    v.goalUnlock->name = "goalUnlock";
+    // Until the last permanent level is bought the animation rests on its first frame, at
+    // the top centre, over the panel's header rather than over the grid.
+    v.goalUnlock = placeGoalUnlock(place);
     v.goalUnlock->x = screen.centerX();
     v.goalUnlock->y = screen.topEdge() + 40;
-    v.goalUnlock->setSequence("goal");
 
     clearSelection();
     v.runLive = false;
@@ -136,38 +135,27 @@ class ShopScene : public engine::Scene {
   }
 
   void enter() override {
-    auto& engine = shared_->engine;
     playMenuMusic(*shared_);
     // The run left for the shop takes a used dynamite or boost away in its exit, which comes
     // after this screen was built: the pictures follow the store as it is now.
     showLevels();
     v_->live = true;
-    v_->tick = engine.addFrameListener([this] { updateText(); });
-    v_->keys = engine.input().addKeyListener([this](const engine::KeyEvent& k) {
-      if (!k.down || k.repeat || k.keyName != "Escape") return false;
-      goBack();
-      return true;
-    });
+    v_->own.everyFrame([this] { updateText(); });
+    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
 
   void exit() override {
     if (!v_) return;
-    auto& engine = shared_->engine;
     v_->live = false;
-    if (v_->tick) engine.removeFrameListener(v_->tick);
-    if (v_->keys) engine.input().removeListener(v_->keys);
-    v_->tick = v_->keys = 0;
-    // The animation goes first, which lets its sheet go; then the whole screen.
-    if (v_->goalUnlock) v_->goalUnlock->removeSelf();
-    v_->goalUnlock = nullptr;
-    tearDown(*v_->view);
+    v_->own.end();
   }
 
   void destroy() override { v_.reset(); }
 
  private:
   struct Visit {
-    engine::Group* view = nullptr;
+    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
+    SceneVisit own;  // the per-frame test, the key, the one switch
     std::array<engine::FrameList*, kItemCount> items{};
     engine::Image* selectFrame = nullptr;
     engine::Image* buyButton = nullptr;
@@ -188,18 +176,7 @@ class ShopScene : public engine::Scene {
     bool buyLive = false;               // the buy button at full opacity
     bool runLive = false;               // entered from a city run
     bool live = false;                  // entered and not left
-    bool leaving = false;               // a switch is asked for: one per visit
-    engine::ListenerId tick = 0, keys = 0;
   };
-
-  engine::Image* image(engine::Group& parent, std::string name, std::string_view file, float w, float h, float x,
-                       float y) {
-    auto* img = shared_->engine.display().newImage(parent, file, w, h);
-    img->name = std::move(name);
-    img->x = x;
-    img->y = y;
-    return img;
-  }
 
   void setBuyLive(bool on) {
     v_->buyLive = on;
@@ -217,7 +194,7 @@ class ShopScene : public engine::Scene {
 
   // upgrade01_price .. upgrade10_price.
   bool select(size_t index) {
-    if (!v_->live || v_->leaving) return false;
+    if (!v_->live || v_->own.leaving()) return false;
     Visit& v = *v_;
     const ItemInfo& item = kItems[index];
     v.selectFrame->x = v.items[index]->x;
@@ -240,12 +217,12 @@ class ShopScene : public engine::Scene {
   }
 
   bool buy() {
-    if (!v_->live || v_->leaving || !v_->buyLive || !v_->selected) return false;
+    if (!v_->live || v_->own.leaving() || !v_->buyLive || !v_->selected) return false;
     Visit& v = *v_;
     Progress progress{shared_->gameData};
     const Purchase p = progress.buy(kItems[*v.selected].item);
     if (!p.bought) return true;  // the wallet changed under the selection: nothing is taken
-    if (p.earnedLoadsOfMoney) v.goalUnlock->play();
+    if (p.earnedLoadsOfMoney) playGoalUnlock(*v.goalUnlock);
     progress.save();
     shared_->engine.audio().play(v.purchase);
     v.playerWallet = progress.wallet();
@@ -268,24 +245,18 @@ class ShopScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->live || v_->leaving) return false;
+    if (!v_->live || v_->own.leaving()) return false;
     shared_->engine.audio().play(v_->click);
-    leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
+    v_->own.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
     return true;
   }
 
   bool returnGame() {
-    if (!v_->live || v_->leaving || !v_->runLive) return false;
+    if (!v_->live || v_->own.leaving() || !v_->runLive) return false;
     if (!sceneReady(*shared_, "loading")) return true;
     stopMenuMusic(*shared_);
-    leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", v_->previous}});
+    v_->own.leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", v_->previous}});
     return true;
-  }
-
-  void leave(std::string_view scene, engine::Transition transition, engine::SceneParams params = {}) {
-    v_->leaving = true;
-    const bool switched = shared_->engine.scenes().gotoScene(scene, transition, std::move(params));
-    if (!switched && v_) v_->leaving = false;  // refused: the shop stays live
   }
 
   std::shared_ptr<Shared> shared_;
