@@ -229,8 +229,12 @@ TEST_F(World, PolygonFixturesMustBeConvexWithThreeToEightVertices) {
     d.fixtures = {FixtureDef::polygon(c.vertices), FixtureDef::box(10, 10)};
     Body* b = world.addBody(d);
     EXPECT_EQ(b->fixtureCount(), c.error ? 1u : 2u) << c.what;
+    const std::string problem = fixtureProblem(FixtureDef::polygon(c.vertices));
     if (c.error) {
       EXPECT_TRUE(logged(c.error)) << c.what;
+      EXPECT_NE(problem.find(c.error), std::string::npos) << "checked before any body is made: " << c.what;
+    } else {
+      EXPECT_EQ(problem, "") << c.what;
     }
   }
   lines.clear();

@@ -82,6 +82,11 @@ struct FixtureDef {
   }
 };
 
+// Why the world would leave this fixture out of a body (a polygon that is not convex, has
+// fewer than 3 or more than 8 vertices, or no area; a box or circle without size), or the
+// empty text when it can be built. Lets data that describes fixtures be checked on load.
+std::string fixtureProblem(const FixtureDef& def);
+
 // Static bodies never move by themselves (the game moves them by position); dynamic ones
 // fall, bounce and are pushed.
 enum class BodyType { Static, Dynamic };

@@ -49,7 +49,31 @@ bool checkPolygon(const std::vector<Vec2>& points, b2Vec2 (&out)[b2_maxPolygonVe
 
 }  // namespace
 
+bool checkSize(const FixtureDef& def, std::string& why) {
+  switch (def.shape) {
+    case FixtureShape::Box:
+      if (!(def.width > 0 && def.height > 0) || !std::isfinite(def.width) || !std::isfinite(def.height)) {
+        why = "a box needs a positive width and height";
+        return false;
+      }
+      return true;
+    case FixtureShape::Circle:
+      if (!(def.radius > 0) || !std::isfinite(def.radius)) {
+        why = "a circle needs a positive radius";
+        return false;
+      }
+      return true;
+    case FixtureShape::Polygon: {
+      b2Vec2 points[b2_maxPolygonVertices];
+      return checkPolygon(def.vertices, points, why);
+    }
+  }
+  why = "unknown shape";
+  return false;
+}
+
 bool addFixture(b2Body& body, const FixtureDef& def, std::string& why) {
+  if (!checkSize(def, why)) return false;
   b2FixtureDef fd;
   fd.density = def.density;
   fd.friction = def.friction;
@@ -63,26 +87,18 @@ bool addFixture(b2Body& body, const FixtureDef& def, std::string& why) {
   b2CircleShape circle;
   switch (def.shape) {
     case FixtureShape::Box:
-      if (!(def.width > 0 && def.height > 0) || !std::isfinite(def.width) || !std::isfinite(def.height)) {
-        why = "a box needs a positive width and height";
-        return false;
-      }
       polygon.SetAsBox(def.width / 2 / kUnitsPerMetre, def.height / 2 / kUnitsPerMetre,
                        toMetres(def.offsetX, def.offsetY), 0);
       fd.shape = &polygon;
       break;
     case FixtureShape::Polygon: {
       b2Vec2 points[b2_maxPolygonVertices];
-      if (!checkPolygon(def.vertices, points, why)) return false;
+      checkPolygon(def.vertices, points, why);  // fills the points; checked above
       polygon.Set(points, static_cast<int32>(def.vertices.size()));
       fd.shape = &polygon;
       break;
     }
     case FixtureShape::Circle:
-      if (!(def.radius > 0) || !std::isfinite(def.radius)) {
-        why = "a circle needs a positive radius";
-        return false;
-      }
       circle.m_radius = def.radius / kUnitsPerMetre;
       circle.m_p = toMetres(def.offsetX, def.offsetY);
       fd.shape = &circle;
@@ -93,3 +109,12 @@ bool addFixture(b2Body& body, const FixtureDef& def, std::string& why) {
 }
 
 }  // namespace brunt::engine::physics
+
+namespace brunt::engine {
+
+std::string fixtureProblem(const FixtureDef& def) {
+  std::string why;
+  return physics::checkSize(def, why) ? std::string() : why;
+}
+
+}  // namespace brunt::engine

@@ -12,6 +12,8 @@ namespace brunt::engine::physics {
 inline b2Vec2 toMetres(float x, float y) { return {x / kUnitsPerMetre, y / kUnitsPerMetre}; }
 inline Vec2 toUnits(const b2Vec2& v) { return {v.x * kUnitsPerMetre, v.y * kUnitsPerMetre}; }
 
+// Whether the fixture can be built; false (and `why`) when not.
+bool checkSize(const FixtureDef& def, std::string& why);
 // Adds the fixture to the body; false (and `why`) when the shape cannot be built.
 bool addFixture(b2Body& body, const FixtureDef& def, std::string& why);
 

@@ -1,0 +1,102 @@
+// The scene "bruntfall": one FallGame per visit, its music and listeners from the enter
+// on, and everything it made gone at the exit. The outline set of the falling things is
+// built once, with the scene module.
+#include "game/minigames/bruntfall_scene.hpp"
+
+#include <memory>
+#include <optional>
+
+#include "engine/log.hpp"
+#include "game/common/scene_support.hpp"
+#include "game/minigames/bruntfall_game.hpp"
+#include "game/minigames/outline_set.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+engine::ProbeValue number(double v) { return engine::ProbeValue(v); }
+
+class BruntFallScene : public engine::Scene {
+ public:
+  explicit BruntFallScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {
+    OutlineResult r = physicsData("8bitShape", 1);
+    if (r.ok())
+      outlines_ = std::move(r.set);
+    else
+      engine::log::error("bruntfall: " + r.error);
+  }
+
+  void create(engine::Group& view, const engine::SceneParams&) override {
+    game_ = std::make_unique<FallGame>(*shared_, view);
+    applyVolume(*shared_);
+    buildFallGame(*game_, outlines_ ? &*outlines_ : nullptr);
+    addProbes();
+  }
+
+  void enter() override {
+    FallGame& g = *game_;
+    stopMenuMusic(*shared_);
+    g.engine.audio().playMusic(g.sounds.music);
+    shared_->backgroundMusicChannel = g.sounds.music;
+    attachControls(g);
+    FallGame* game = &g;
+    g.frameListener = g.engine.addFrameListener([game] { update(*game); });
+  }
+
+  void exit() override {
+    if (!game_) return;
+    FallGame& g = *game_;
+    detachControls(g);
+    if (g.frameListener) g.engine.removeFrameListener(g.frameListener);
+    g.frameListener = 0;
+    if (g.alphaTimer) g.engine.timers().cancel(g.alphaTimer);
+    g.alphaTimer = 0;
+    g.world.reset();  // off the engine's ticks, every body gone
+    if (g.player) g.player->removeSelf();
+    if (g.goalUnlock) g.goalUnlock->removeSelf();
+    g.player = nullptr;
+    g.goalUnlock = nullptr;
+    g.heroSheet.reset();
+    g.goalSheet.reset();
+    tearDown(g.view);
+  }
+
+  void destroy() override { game_.reset(); }
+
+ private:
+  void addProbes() {
+    FallGame* g = game_.get();
+    auto& p = probes();
+    p.add("player.life", [g] { return number(g->life); });
+    p.add("player.score", [g] { return number(g->score); });
+    p.add("player.vy", [g] { return number(g->world ? heroVy(*g) : 0); });
+    p.add("moveStep", [g] { return number(g->moveStep); });
+    p.add("jumps", [g] { return number(g->jumps); });
+    p.add("fallEvent", [g] { return number(g->fallEvent); });
+    p.add("isRunning", [g] { return engine::ProbeValue(g->isRunning); });
+    p.add("scoreAchievement", [g] { return engine::ProbeValue(g->scoreAchievement); });
+    for (ObstaclePool* pool : {&g->screenPool, &g->carPool, &g->nerdPool}) {
+      for (size_t i = 0; i < pool->items.size(); ++i) {
+        p.add(pool->items[i].name + ".isAlive", [pool, i] { return engine::ProbeValue(pool->items[i].isAlive); });
+        p.add(pool->items[i].name + ".isHit", [pool, i] { return engine::ProbeValue(pool->items[i].isHit); });
+      }
+    }
+    for (Pickup* pickup : {&g->coin, &g->heart}) {
+      p.add(pickup->name + ".isAlive", [pickup] { return engine::ProbeValue(pickup->isAlive); });
+      p.add(pickup->name + ".isGet", [pickup] { return engine::ProbeValue(pickup->isGet); });
+    }
+  }
+
+  std::shared_ptr<Shared> shared_;
+  std::optional<OutlineSet> outlines_;
+  std::unique_ptr<FallGame> game_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeBruntFallScene(std::shared_ptr<Shared> shared) {
+  return std::make_unique<BruntFallScene>(std::move(shared));
+}
+
+}  // namespace brunt::game
