@@ -64,6 +64,8 @@ class BruntFallScene : public engine::Scene {
 
   void destroy() override { game_.reset(); }
 
+  FallGame* game() const { return game_.get(); }
+
  private:
   void addProbes() {
     FallGame* g = game_.get();
@@ -94,6 +96,11 @@ class BruntFallScene : public engine::Scene {
 };
 
 }  // namespace
+
+FallGame* fallGameOf(engine::Scene* scene) {
+  auto* fall = dynamic_cast<BruntFallScene*>(scene);
+  return fall ? fall->game() : nullptr;
+}
 
 std::unique_ptr<engine::Scene> makeBruntFallScene(std::shared_ptr<Shared> shared) {
   return std::make_unique<BruntFallScene>(std::move(shared));
