@@ -83,20 +83,21 @@ void buildHero(FallGame& g) {
   g.playerBody = g.world->addBody(d, g.player);
 }
 
+// Back to front: the cars, the screens, the nerds.
 void buildPools(FallGame& g, const OutlineSet* outlines) {
   auto& display = g.engine.display();
-  g.screenPool = {{}, 6, 425, {0, -500}};
-  for (int i = 1; i <= 3; ++i) {
-    engine::Image* v = display.newImage(g.view, asset("screen.png"), 40, 42);
-    v->name = "screen" + std::to_string(i);
-    addObstacle(g, g.screenPool, v->name, v, {engine::FixtureDef::sensorBox(40, 42)});
-  }
   g.carPool = {{}, 0, 550, {0, -250}};
   for (int i = 1; i <= 2; ++i) {
     engine::Image* v = display.newImage(g.view, asset("car.png"), 200, 111);
     v->name = "car" + std::to_string(i);
     v->rotation = 90;  // falls on end
     addObstacle(g, g.carPool, v->name, v, outline(outlines, "car", 200, 111));
+  }
+  g.screenPool = {{}, 6, 425, {0, -500}};
+  for (int i = 1; i <= 3; ++i) {
+    engine::Image* v = display.newImage(g.view, asset("screen.png"), 40, 42);
+    v->name = "screen" + std::to_string(i);
+    addObstacle(g, g.screenPool, v->name, v, {engine::FixtureDef::sensorBox(40, 42)});
   }
   g.nerdPool = {{}, 10, 425, {0, -500}};
   for (int i = 1; i <= 2; ++i) {

@@ -168,6 +168,10 @@ void attachControls(FallGame& g) {
     return false;
   }));
   g.inputListeners.push_back(input.addKeyListener([game](const engine::KeyEvent& k) { return fallKey(*game, k); }));
+  // A window left in the middle of a game pauses it, as the pause button would.
+  g.inputListeners.push_back(input.addSystemListener([game](engine::SystemEvent e) {
+    if (e == engine::SystemEvent::FocusLost && game->isRunning && shown(game->btPause)) pause(*game);
+  }));
 }
 
 void detachControls(FallGame& g) {

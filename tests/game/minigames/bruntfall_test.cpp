@@ -503,6 +503,10 @@ TEST_F(FallTest, TheKeysWalkJumpAndPause) {
     frames(1);
     EXPECT_EQ(num("isRunning"), 1) << toggle;
   }
+  engine().input().queueSystem(engine::SystemEvent::FocusLost);
+  frames(1);
+  EXPECT_EQ(num("isRunning"), 0) << "leaving the window pauses";
+  EXPECT_EQ(num("@btResume.alpha"), 1);
 }
 
 TEST_F(FallTest, QuittingStoresNothingAndReplayBuildsANewGame) {

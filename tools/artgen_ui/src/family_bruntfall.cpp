@@ -15,7 +15,6 @@ namespace brunt::artgen {
 namespace {
 
 using namespace kit;
-constexpr double kPi = 3.14159265358979323846;
 
 // ---- pixel maps ----
 const px::Map kHeroTop = {
@@ -36,6 +35,26 @@ const px::Map kHeroTop = {
     ".ksskrrrrrrrrRRkssk.",
     ".kssskkkkkkkkkkksssk",
     ".kSSk.kbbbbbbbk.kSSk",
+};
+// The jump: both fists up beside the head.
+const px::Map kHeroTopJump = {
+    ".kkk..kkkkkk....kkk.",
+    "kssk.kssssssk...kssk",
+    "kSskkssssssssk..ksSk",
+    "ksskkssssskkkk..kssk",
+    ".kskksssssswkk..ksk.",
+    ".kskkssssssssskkksk.",
+    ".kskkSssssssssk.ksk.",
+    ".kskkSSssskkksskksk.",
+    ".ksk.kSSSSSSSSk.ksk.",
+    ".ksskkkssssskkkkssk.",
+    "..kssrrrrrrrrrrssk..",
+    "....krrrrrrrrrRk....",
+    "....krrrrrrrrrRk....",
+    "....krrrrrrrrrRk....",
+    "....krrrrrrrrRRk....",
+    "....kkkkkkkkkkkk....",
+    "......kbbbbbbbk.....",
 };
 const px::Map kLegsIdle = {
     "......kbbbbbbbk.....",
@@ -222,12 +241,8 @@ void heroFrame(cairo_t* cr, const Frame& f) {
   const px::Map* legs[] = {&kLegsIdle, &kLegsA, &kLegsB, &kLegsC, &kLegsB, &kLegsJump};
   const int i = std::min(f.index, 5);
   const double top = i == 5 ? 0 : 1;
-  px::draw(cr, 0, top, cell, kHeroTop, heroPalette());
+  px::draw(cr, 0, top, cell, i == 5 ? kHeroTopJump : kHeroTop, heroPalette());
   px::draw(cr, 0, top + 17 * cell, cell, *legs[i], heroPalette());
-  if (i == 5) {  // the jump: fists up
-    px::block(cr, 0, 9, 6, 6, hex(0x1a1520));
-    px::block(cr, 54, 9, 6, 6, hex(0x1a1520));
-  }
 }
 
 void coinFrame(cairo_t* cr, const Frame& f) {
@@ -305,9 +320,20 @@ void pixelCar(cairo_t* cr, double w, double h) {
   px::block(cr, 26 * c, y0 + 4 * c, 9 * c, 6 * c, glass);
   px::block(cr, w - 4 * c, y0 + 12 * c, 2 * c, 2 * c, pal::yellow.base);
   px::block(cr, 3 * c, y0 + 12 * c, 2 * c, 2 * c, pal::red.base);
+  // The doors: a seam down from the cabin and two handles.
+  px::block(cr, 25 * c, y0 + 11 * c, c, 6 * c, shade);
+  px::block(cr, 20 * c, y0 + 12 * c, 3 * c, c, k);
+  px::block(cr, 30 * c, y0 + 12 * c, 3 * c, c, k);
+  // The bumpers, front and back.
+  px::block(cr, 0, y0 + 16 * c, 3 * c, 3 * c, hex(0x9aa6b2));
+  px::block(cr, w - 3 * c, y0 + 16 * c, 3 * c, 3 * c, hex(0x9aa6b2));
+  // Round tyres with their hubs.
   for (double wx : {8 * c, w - 16 * c}) {
-    px::block(cr, wx, y0 + 18 * c, 8 * c, 8 * c, k);
+    px::block(cr, wx + 2 * c, y0 + 18 * c, 4 * c, 8 * c, k);
+    px::block(cr, wx, y0 + 20 * c, 8 * c, 4 * c, k);
+    px::block(cr, wx + c, y0 + 19 * c, 6 * c, 6 * c, k);
     px::block(cr, wx + 2 * c, y0 + 20 * c, 4 * c, 4 * c, hex(0x9aa6b2));
+    px::block(cr, wx + 3 * c, y0 + 21 * c, 2 * c, 2 * c, hex(0x5e6670));
   }
 }
 
@@ -355,12 +381,21 @@ void arcadeSide(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 6; ++i) starPath(cr, 60 + 30 * std::sin(i * 1.7), 40 + i * 60, 6, 2.5, 5, 0);
   colour(cr, kNeonCyan, 0.8);
   cairo_fill(cr);
-  TextStyle s{Font::PixelSix, 22, pal::yellow.base};
-  cairo_save(cr);
-  cairo_translate(cr, 70, h / 2);
-  cairo_rotate(cr, -kPi / 2);
-  textCentred(cr, s, 0, 0, "BRUNT ARCADE");
-  cairo_restore(cr);
+  // A joystick and two fire buttons: the right side is this picture mirrored, so nothing
+  // on it may read one way only (no lettering).
+  const double cx = 78, cy = h / 2;  // kept clear of the edge a wide screen cuts off
+  px::block(cr, cx - 28, cy - 4, 56, 28, hex(0x1a1520));
+  px::block(cr, cx - 24, cy, 48, 20, hex(0x4b3872));
+  px::block(cr, cx - 3, cy - 40, 6, 40, hex(0x1a1520));
+  for (int r = -3; r <= 3; ++r)
+    for (int q = -3; q <= 3; ++q)
+      if (r * r + q * q <= 10) px::block(cr, cx + q * 4 - 2, cy - 48 + r * 4 - 2, 4, 4, r + q < -1 ? hex(0xff8cc4) : kNeonPink);
+  for (double by : {cy + 60, cy + 100}) {
+    for (int r = -3; r <= 3; ++r)
+      for (int q = -3; q <= 3; ++q)
+        if (r * r + q * q <= 10)
+          px::block(cr, cx + q * 4 - 2, by + r * 4 - 2, 4, 4, r * r + q * q > 6 ? hex(0x1a1520) : pal::yellow.base);
+  }
 }
 
 }  // namespace
