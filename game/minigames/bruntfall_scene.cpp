@@ -37,6 +37,8 @@ class BruntFallScene : public engine::Scene {
   void enter() override {
     FallGame& g = *game_;
     stopMenuMusic(*shared_);
+    // A new game starts its tune from the top, also after a replay stopped it midway.
+    g.engine.audio().rewind(g.sounds.music);
     g.engine.audio().playMusic(g.sounds.music);
     shared_->backgroundMusicChannel = g.sounds.music;
     attachControls(g);
