@@ -443,8 +443,11 @@ TEST_F(FallTest, PauseHoldsTheWorldAndTheImmunityAndResumeFadesTheMusicIn) {
   frames(1);
   ASSERT_EQ(num("player.life"), 2);
   frames(14);  // about 500 ms of immunity gone
+  ASSERT_TRUE(probe("music"));
+  EXPECT_EQ(std::get<std::string>(*probe("music")), "music/retro.mp3:playing");
   press("btPause");
   frames(1);
+  EXPECT_EQ(std::get<std::string>(*probe("music")), "music/retro.mp3:paused");
   EXPECT_EQ(num("isRunning"), 0);
   EXPECT_EQ(num("@btResume.alpha"), 1);
   EXPECT_EQ(num("@btQuit.alpha"), 1);
@@ -460,8 +463,11 @@ TEST_F(FallTest, PauseHoldsTheWorldAndTheImmunityAndResumeFadesTheMusicIn) {
   EXPECT_FALSE(played("sound/bruntfall/jump.wav"));
   EXPECT_EQ(scene(), "bruntfall") << "the touch that paused did not quit";
 
+  engine().audio().clearLog();
   press("btResume");
   frames(1);
+  const auto audio = engine().audio().log();
+  EXPECT_NE(std::find(audio.begin(), audio.end(), "resume 1 fade=2000"), audio.end());
   EXPECT_EQ(num("isRunning"), 1);
   EXPECT_EQ(num("@btResume.alpha"), 0);
   EXPECT_EQ(num("@btQuit.alpha"), 0);
