@@ -15,6 +15,7 @@ namespace brunt::artgen {
 namespace {
 
 using namespace kit;
+constexpr double kPi = 3.14159265358979323846;
 
 // ---- pixel maps ----
 const px::Map kHeroTop = {
@@ -381,21 +382,12 @@ void arcadeSide(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 6; ++i) starPath(cr, 60 + 30 * std::sin(i * 1.7), 40 + i * 60, 6, 2.5, 5, 0);
   colour(cr, kNeonCyan, 0.8);
   cairo_fill(cr);
-  // A joystick and two fire buttons: the right side is this picture mirrored, so nothing
-  // on it may read one way only (no lettering).
-  const double cx = 78, cy = h / 2;  // kept clear of the edge a wide screen cuts off
-  px::block(cr, cx - 28, cy - 4, 56, 28, hex(0x1a1520));
-  px::block(cr, cx - 24, cy, 48, 20, hex(0x4b3872));
-  px::block(cr, cx - 3, cy - 40, 6, 40, hex(0x1a1520));
-  for (int r = -3; r <= 3; ++r)
-    for (int q = -3; q <= 3; ++q)
-      if (r * r + q * q <= 10) px::block(cr, cx + q * 4 - 2, cy - 48 + r * 4 - 2, 4, 4, r + q < -1 ? hex(0xff8cc4) : kNeonPink);
-  for (double by : {cy + 60, cy + 100}) {
-    for (int r = -3; r <= 3; ++r)
-      for (int q = -3; q <= 3; ++q)
-        if (r * r + q * q <= 10)
-          px::block(cr, cx + q * 4 - 2, by + r * 4 - 2, 4, 4, r * r + q * q > 6 ? hex(0x1a1520) : pal::yellow.base);
-  }
+  TextStyle s{Font::PixelSix, 22, pal::yellow.base};
+  cairo_save(cr);
+  cairo_translate(cr, 70, h / 2);
+  cairo_rotate(cr, -kPi / 2);
+  textCentred(cr, s, 0, 0, "BRUNT ARCADE");
+  cairo_restore(cr);
 }
 
 }  // namespace
