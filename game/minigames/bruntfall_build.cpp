@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "game/common/goal_unlock.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/minigames/bruntfall_game.hpp"
 #include "game/minigames/outline_set.hpp"
@@ -19,11 +20,7 @@ constexpr float kGroundPictureTop = 329;
 std::string asset(const char* file) { return std::string(kDir) + file; }
 
 engine::Image* image(FallGame& g, const std::string& path, float w, float h, float x, float y, const char* name) {
-  engine::Image* i = g.engine.display().newImage(g.view, path, w, h);
-  i->x = x;
-  i->y = y;
-  i->name = name;
-  return i;
+  return g.place.image(name, path, w, h, {.x = x, .y = y});
 }
 
 engine::Body* staticBody(FallGame& g, engine::DisplayObject* view, const char* bodyName,
@@ -108,13 +105,8 @@ void buildPools(FallGame& g, const OutlineSet* outlines) {
 }
 
 void buildPickups(FallGame& g, const OutlineSet* outlines) {
-  SheetChoice sheet = loadSheet(g.engine, asset("coinSheet.png"), 30, 37, 4);
-  engine::Sprite* coin = g.engine.display().newSprite(g.view, {{sheet.sheet, 1, 4}}, {{"idle", 1, 4, 1800, 0}});
-  coin->name = "coin";
-  coin->scale(sheet.spriteScale, sheet.spriteScale);
-  coin->x = kParkedX;
-  coin->y = kPickupY;
-  coin->setSequence("idle");
+  const std::string sheet = asset("coinSheet.png");
+  engine::Sprite* coin = g.place.sprite("coin", {sheet, 30, 37, 4, "idle", 1800, 0}, {.x = kParkedX, .y = kPickupY});
   coin->play();
   g.coin.name = "coin";
   g.coin.view = coin;
@@ -124,18 +116,6 @@ void buildPickups(FallGame& g, const OutlineSet* outlines) {
   g.heart.name = "heart";
   g.heart.view = heart;
   g.heart.body = staticBody(g, heart, "Heart", {engine::FixtureDef::sensorBox(30, 24)});
-}
-
-engine::Sprite* buildGoal(FallGame& g) {
-  SheetChoice sheet = loadSheet(g.engine, "anim/goal.png", 64, 62, 20);
-  g.goalSheet = sheet.sheet;
-  engine::Sprite* s = g.engine.display().newSprite(g.view, {{sheet.sheet, 1, 20}}, {{"goal", 1, 20, 1000, 1}});
-  s->name = "goalUnlock";
-  s->scale(sheet.spriteScale, sheet.spriteScale);
-  s->x = engine::kContentWidth / 2;
-  s->y = 125;
-  s->setSequence("goal");
-  return s;
 }
 
 }  // namespace
@@ -201,7 +181,7 @@ void buildFallGame(FallGame& g, const OutlineSet* outlines) {
   g.replay = image(g, asset("replay.png"), 123, 19, 256 + 72, 215, "replay");
   g.btQuit2 = image(g, asset("quit.png"), 85, 19, 256 - 72, 215, "btQuit_2");
   for (engine::DisplayObject* o : {g.gameOver, g.replay, g.btQuit2}) o->alpha = 0;
-  g.goalUnlock = buildGoal(g);
+  g.goalUnlock = placeGoalUnlock(g.place);
 
   auto& audio = g.engine.audio();
   g.sounds.music = audio.loadStream("music/retro.mp3");

@@ -32,14 +32,13 @@ void walk(FallGame& g, TouchPhase phase, int step) {
   g.player->xScale = (step < 0 ? -1.0f : 1.0f) * g.spriteScale;
 }
 
-// Leaves once: the switch is asked for at most one time per visit, and only when the
-// manager will take it, so a refused switch never leaves a stopped world behind.
+// Leaves once (the visit asks for one switch at most), and only when the manager will take
+// it, so a refused switch never leaves a stopped world behind.
 void leave(FallGame& g, const char* scene) {
-  if (g.leaving || g.engine.scenes().inTransition() || !sceneReady(g.shared, scene)) return;
-  g.leaving = true;
+  if (g.visit.leaving() || g.engine.scenes().inTransition() || !sceneReady(g.shared, scene)) return;
   g.engine.audio().stop(engine::Audio::kAllChannels);
   g.world->stop();
-  g.engine.scenes().gotoScene(scene, {engine::Effect::Fade, 150});
+  g.visit.leave(scene, {engine::Effect::Fade, 150});
 }
 
 TouchPhase keyPhase(const engine::KeyEvent& k) {
@@ -48,7 +47,7 @@ TouchPhase keyPhase(const engine::KeyEvent& k) {
 }
 
 bool fallKey(FallGame& g, const engine::KeyEvent& k) {
-  if (g.leaving) return false;
+  if (g.visit.leaving()) return false;
   const std::string& n = k.keyName;
   if (n == "Left" || n == "A") {
     moveLeft(g, keyPhase(k));
@@ -104,25 +103,25 @@ bool playerJump(FallGame& g, TouchPhase) {
 }
 
 void pause(FallGame& g) {
-  if (!g.isRunning || g.leaving) return;
+  if (!g.isRunning || g.visit.leaving()) return;
   g.wasAnimating = g.player->isPlaying();
   g.isRunning = false;
   g.world->pause();
   g.engine.audio().pause(engine::Audio::kMusicChannel);
   g.player->pause();
   // The immunity is game time: what is left of its second waits for the resume.
-  if (g.alphaTimer) g.engine.timers().pause(g.alphaTimer);
+  g.visit.timers().pauseAll();
   g.btResume->alpha = 1;
   g.btQuit->alpha = 1;
 }
 
 void resume(FallGame& g) {
-  if (!isPaused(g) || g.leaving) return;
+  if (!isPaused(g) || g.visit.leaving()) return;
   g.world->resume();
   g.isRunning = true;
   g.btQuit->alpha = 0;
   if (g.wasAnimating) g.player->play();
-  if (g.alphaTimer) g.engine.timers().resume(g.alphaTimer);
+  g.visit.timers().resumeAll();
   g.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
   g.btResume->alpha = 0;
 }
@@ -162,23 +161,22 @@ void attachControls(FallGame& g) {
     if (game->isOver) reStart(*game);
     return false;
   });
-  auto& input = g.engine.input();
-  g.inputListeners.push_back(input.addScreenTouchListener([game](const engine::TouchEvent& e) {
+  g.visit.onScreenTouch([game](const engine::TouchEvent& e) {
     stop(*game, e.phase);
     return false;
-  }));
-  g.inputListeners.push_back(input.addKeyListener([game](const engine::KeyEvent& k) { return fallKey(*game, k); }));
+  });
+  g.visit.onKey([game](const engine::KeyEvent& k) { return fallKey(*game, k); });
   // A window left in the middle of a game pauses it, as the pause button would.
-  g.inputListeners.push_back(input.addSystemListener([game](engine::SystemEvent e) {
+  g.focusListener = g.engine.input().addSystemListener([game](engine::SystemEvent e) {
     if (e == engine::SystemEvent::FocusLost && game->isRunning && shown(game->btPause)) pause(*game);
-  }));
+  });
 }
 
 void detachControls(FallGame& g) {
   for (auto& [object, id] : g.objectListeners) object->removeListener(id);
-  for (engine::ListenerId id : g.inputListeners) g.engine.input().removeListener(id);
   g.objectListeners.clear();
-  g.inputListeners.clear();
+  if (g.focusListener) g.engine.input().removeListener(g.focusListener);
+  g.focusListener = 0;
 }
 
 }  // namespace brunt::game

@@ -13,8 +13,9 @@
 // step of gravity adds 20 units/s, and on the way up the speed passes 0 at the top of the
 // jump no closer than 2.5 units/s, so the threshold never gives a jump in mid-air.
 //
-// One visit of the scene owns one FallGame: the world, every body, picture and pool, the
-// immunity timer and the listeners. Nothing is created while the game runs.
+// One visit of the scene owns one FallGame: the world, every body, picture and pool, and
+// through its SceneVisit the immunity timer, the tick, the listeners and the one switch.
+// Nothing is created while the game runs.
 #include <array>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
+#include "game/common/scene_builder.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/game.hpp"
 
 namespace brunt::game {
@@ -69,10 +72,12 @@ struct FallSounds {
 };
 
 struct FallGame {
-  FallGame(Shared& s, engine::Group& v) : shared(s), engine(s.engine), view(v) {}
+  FallGame(Shared& s, engine::Group& v) : shared(s), engine(s.engine), view(v), visit(s.engine, v), place(s.engine, v) {}
   Shared& shared;
   engine::Engine& engine;
   engine::Group& view;
+  SceneVisit visit;
+  SceneBuilder place;
   std::unique_ptr<engine::PhysicsWorld> world;
 
   // The hero and his two fields.
@@ -94,8 +99,7 @@ struct FallGame {
   bool scoreAchievement = false;
   bool isOver = false;
   bool wasAnimating = false;  // the hero's animation when the game was paused
-  bool leaving = false;
-  engine::TimerId alphaTimer = 0;
+  engine::TimerId alphaTimer = 0;  // the immunity, in the visit's timer group
 
   // Pictures and controls.
   engine::FrameList* lifeGauge = nullptr;
@@ -104,12 +108,11 @@ struct FallGame {
   engine::DisplayObject *left = nullptr, *right = nullptr, *up = nullptr;
   engine::DisplayObject *btPause = nullptr, *btQuit = nullptr, *btResume = nullptr;
   engine::DisplayObject *gameOver = nullptr, *replay = nullptr, *btQuit2 = nullptr;
-  std::shared_ptr<engine::ImageSheet> heroSheet, goalSheet;
+  std::shared_ptr<engine::ImageSheet> heroSheet;
 
   FallSounds sounds;
   std::vector<std::pair<engine::DisplayObject*, engine::ListenerId>> objectListeners;
-  std::vector<engine::ListenerId> inputListeners;
-  engine::ListenerId frameListener = 0;
+  engine::ListenerId focusListener = 0;
 };
 
 // Building (bruntfall_build.cpp): every picture, body and pool of a new game.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/common/goal_unlock.hpp"
 #include "game/minigames/bruntfall_game.hpp"
 
 namespace brunt::game {
@@ -155,10 +156,10 @@ void hurt(FallGame& g, Obstacle& o) {
   o.isHit = true;
   g.life -= 1;
   g.player->alpha = 0.7f;
-  auto& timers = g.engine.timers();
+  engine::TimerGroup& timers = g.visit.timers();
   if (g.alphaTimer) timers.cancel(g.alphaTimer);
   FallGame* game = &g;
-  g.alphaTimer = timers.performWithDelay(kImmunityMs, [game] {
+  g.alphaTimer = timers.add(kImmunityMs, [game] {
     game->alphaTimer = 0;
     // Paused, the timer holds; fired after the end it changes nothing.
     if (game->isRunning) game->player->alpha = 1;
@@ -193,8 +194,7 @@ void update(FallGame& g) {
   const std::string_view shown(buf, ec == std::errc() ? static_cast<size_t>(end - buf) : 0);
   if (g.scoreText->text() != shown) g.scoreText->setText(shown);
   if (!g.scoreAchievement && g.score >= kGoalScore) {
-    g.goalUnlock->setSequence("goal");
-    g.goalUnlock->play();
+    playGoalUnlock(*g.goalUnlock);
     g.scoreAchievement = true;
   }
   choosePose(g);

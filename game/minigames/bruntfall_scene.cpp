@@ -43,25 +43,22 @@ class BruntFallScene : public engine::Scene {
     shared_->backgroundMusicChannel = g.sounds.music;
     attachControls(g);
     FallGame* game = &g;
-    g.frameListener = g.engine.addFrameListener([game] { update(*game); });
+    g.visit.everyFrame([game] { update(*game); });
   }
 
   void exit() override {
     if (!game_) return;
     FallGame& g = *game_;
     detachControls(g);
-    if (g.frameListener) g.engine.removeFrameListener(g.frameListener);
-    g.frameListener = 0;
-    if (g.alphaTimer) g.engine.timers().cancel(g.alphaTimer);
     g.alphaTimer = 0;
     g.world.reset();  // off the engine's ticks, every body gone
+    // The hero and the goal animation go first, and their sheets with them.
     if (g.player) g.player->removeSelf();
     if (g.goalUnlock) g.goalUnlock->removeSelf();
     g.player = nullptr;
     g.goalUnlock = nullptr;
     g.heroSheet.reset();
-    g.goalSheet.reset();
-    tearDown(g.view);
+    g.visit.end();  // the timers, the tick, the listeners, then the view
   }
 
   void destroy() override { game_.reset(); }
