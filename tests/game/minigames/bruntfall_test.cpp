@@ -396,7 +396,7 @@ TEST_F(FallTest, LosingTheLastLifeEndsTheGameAndWritesTheBestOnlyWhenGreater) {
     frames(60);
     EXPECT_EQ(g.world->stepCount(), steps) << "the world is paused";
     EXPECT_EQ(num("@player.x"), x);
-    EXPECT_EQ(dynamic_cast<engine::Text*>(find("scoreText"))->text(), std::to_string(c.score)) << "the score stays";
+    EXPECT_EQ(std::get<std::string>(probe("@scoreText.text").value()), std::to_string(c.score)) << "the score stays";
     EXPECT_FLOAT_EQ(g.player->alpha, 0.7f) << "the immunity timer fired after the end and changed nothing";
     press("btPause");  // hidden: it takes no touches
     frames(1);
