@@ -7,6 +7,7 @@
 #include "game/boot/boot.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/menus/menu_scenes.hpp"
+#include "game/minigames/minigame_scenes.hpp"
 #include "game/minigames/bruntfall_scene.hpp"
 
 #if __has_include("game/run/run_scenes.hpp")
@@ -28,6 +29,8 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
   scenes.registerScene("carte", makeCarteScene(shared));
   scenes.registerScene("shop", makeShopScene(shared));
   scenes.registerScene("achievement", makeAchievementScene(shared));
+  scenes.registerScene("minigame", makeMinigameScene(shared));
+  scenes.registerScene("wacknerd", makeWacknerdScene(shared));
   scenes.registerScene("bruntfall", makeBruntFallScene(shared));
 #ifdef BRUNT_HAS_RUN_SCENES
   registerRunScenes(engine, *shared);  // route66, montreal, paris, endless

@@ -15,7 +15,6 @@ namespace brunt::artgen {
 namespace {
 
 using namespace kit;
-constexpr double kPi = 3.14159265358979323846;
 
 // ---- pixel maps ----
 const px::Map kHeroTop = {
@@ -382,12 +381,13 @@ void arcadeSide(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 6; ++i) starPath(cr, 60 + 30 * std::sin(i * 1.7), 40 + i * 60, 6, 2.5, 5, 0);
   colour(cr, kNeonCyan, 0.8);
   cairo_fill(cr);
-  TextStyle s{Font::PixelSix, 22, pal::yellow.base};
-  cairo_save(cr);
-  cairo_translate(cr, 70, h / 2);
-  cairo_rotate(cr, -kPi / 2);
-  textCentred(cr, s, 0, 0, "BRUNT ARCADE");
-  cairo_restore(cr);
+  // A column of marquee bulbs rather than a word: the right border is this picture
+  // mirrored, and a mirrored word reads backwards.
+  for (int i = 0; i < 11; ++i) {
+    cairo_new_path(cr);
+    circlePath(cr, w - 34, 22 + i * (h - 44) / 10, 5);
+    fillInk(cr, i % 2 ? kNeonPink : pal::yellow.base, 1.5);
+  }
 }
 
 }  // namespace

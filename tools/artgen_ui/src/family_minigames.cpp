@@ -216,7 +216,8 @@ void booth(cairo_t* cr, double w, double h) {
 
 void holeNerd(cairo_t* cr, const Frame& f, int n) {
   const double w = f.w, h = f.h;
-  fig::nerdBust(cr, w / 2, h - 6, 90, fig::nerdLook(n + 3), n % 4, 1.6);
+  // Drawn a little right of the middle and not too big, so the waving arm stays inside.
+  fig::nerdBust(cr, w / 2 + 4, h - 6, 84, fig::nerdLook(n + 3), n % 4, 1.6);
   // the lip of the hole in front of him: he pops out of the ground
   cairo_new_path(cr);
   cairo_move_to(cr, 1, h);

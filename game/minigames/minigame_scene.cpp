@@ -1,0 +1,126 @@
+// The arcade cabinet: one row a game, its title and play button once it is bought in the
+// shop, and its best score whether bought or not. The keys are read when the screen is
+// built, so a new unlock or a new best shows on the next visit.
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/common/scene_builder.hpp"
+#include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
+#include "game/minigames/minigame_scenes.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+constexpr int kFadeToGameMs = 200;
+constexpr int kSlideToMenuMs = 200;
+constexpr float kLockedX = 2000;  // a locked game's play button: out of sight and reach
+constexpr const char* kLockedTitle = "---------";
+
+// One row of the cabinet's screen. The title's left edge and the best score's right edge
+// line up with the screen's inner margins; the play button sits under the title.
+struct Row {
+  const char* titleName;
+  const char* title;
+  const char* playName;
+  const char* scoreName;
+  const char* unlockKey;
+  const char* scoreKey;
+  const char* scene;
+  float y;  // the title line
+};
+
+constexpr Row kRows[] = {
+    {"wackNerd", "Duru'r'Azir ........", "wackPlay", "wackScore", "miniGame01", "wackScore", "wacknerd", 110},
+    {"bruntFall", "BruntFall ..............", "fallPlay", "fallScore", "miniGame02", "fallScore", "bruntfall", 205},
+};
+constexpr float kTitleLeft = 40, kScoreRight = 472;
+constexpr float kPlayBelow = 36;  // from the title line to the button's centre
+constexpr float kPlayW = 138, kPlayH = 32;
+const TextStyle kRowText{"PixelSix", 24, {1, 1, 1, 1}};
+
+class MinigameScene : public engine::Scene {
+ public:
+  explicit MinigameScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+  void create(engine::Group& view, const engine::SceneParams&) override {
+    auto& engine = shared_->engine;
+    const auto& screen = engine.screen();
+    const engine::Box& data = shared_->gameData;
+    v_ = std::make_unique<Visit>(engine, view);
+    v_->click = engine.audio().loadSound("sound/click.mp3");
+
+    SceneBuilder place(engine, view);
+    place.image("background", "interface/minigame.png", 579, 368, {.x = screen.centerX(), .y = screen.centerY()});
+    v_->back = place.image("btBack", "interface/btBack.png", 61, 60,
+                           {.x = screen.leftEdge(), .y = screen.topEdge(), .anchorX = 0, .anchorY = 0});
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+      const Row& row = kRows[i];
+      const bool unlocked = data.number(row.unlockKey, 0) == 1;
+      place.text(row.titleName, unlocked ? row.title : kLockedTitle, kRowText,
+                 {.x = kTitleLeft, .y = row.y, .anchorX = 0});
+      v_->play[i] = place.image(row.playName, "interface/playMinigame.png", kPlayW, kPlayH,
+                                {.x = unlocked ? kTitleLeft + kPlayW / 2 : kLockedX, .y = row.y + kPlayBelow});
+      place.text(row.scoreName, formatNumber(data.number(row.scoreKey, 0)) + " pts", kRowText,
+                 {.x = kScoreRight, .y = row.y, .anchorX = 1});
+      v_->unlocked[i] = unlocked;
+    }
+  }
+
+  void enter() override {
+    playMenuMusic(*shared_);
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+      v_->play[i]->addTapListener([this, i](const engine::TapEvent&) { return startGame(i); });
+    }
+    v_->back->addTapListener([this](const engine::TapEvent&) { return goBack(); });
+    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
+  }
+
+  void exit() override {
+    if (v_) v_->own.end();
+  }
+
+  void destroy() override { v_.reset(); }
+
+ private:
+  struct Visit {
+    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
+    SceneVisit own;
+    engine::Image* back = nullptr;
+    engine::Image* play[2] = {nullptr, nullptr};
+    bool unlocked[2] = {false, false};
+    engine::SoundHandle click = engine::kNoSound;
+  };
+
+  // startWack, startFall: every sound stops and the menu music waits at its start for the
+  // player's return. A game this build lacks leaves the cabinet as it is, music and all.
+  bool startGame(size_t i) {
+    if (!v_->unlocked[i] || v_->own.leaving()) return false;
+    const char* scene = kRows[i].scene;
+    if (!sceneReady(*shared_, scene)) return true;
+    shared_->engine.audio().stop(engine::Audio::kAllChannels);
+    stopMenuMusic(*shared_);
+    v_->own.leave(scene, {engine::Effect::Fade, kFadeToGameMs});
+    return true;
+  }
+
+  bool goBack() {
+    if (v_->own.leaving()) return false;
+    shared_->engine.audio().play(v_->click);
+    v_->own.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
+    return true;
+  }
+
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<Visit> v_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeMinigameScene(std::shared_ptr<Shared> shared) {
+  return std::make_unique<MinigameScene>(std::move(shared));
+}
+
+}  // namespace brunt::game

@@ -1,0 +1,100 @@
+// The buttons of Duru'r'Azir's three states, and the keys that stand for them: Escape or
+// P pauses and resumes. A button acts only while it is shown (at full opacity).
+#include "game/minigames/wacknerd_scene.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+constexpr int kResumeFadeInMs = 2000;
+constexpr int kFadeOutMs = 150;
+constexpr float kDimAlpha = 0.55f;
+
+bool shown(const engine::Image* button) { return button->alpha > 0; }
+
+}  // namespace
+
+void WacknerdScene::attachControls() {
+  Visit& v = *v_;
+  v.btPause->addTouchListener([this](const engine::TouchEvent&) {
+    if (v_->game.state != WackState::Playing || !shown(v_->btPause)) return false;
+    pause();
+    return true;
+  });
+  // Only where a touch begins: the touch that paused the game lifts on this same spot.
+  v.btQuit->addTouchListener([this](const engine::TouchEvent& e) {
+    if (v_->game.state != WackState::Paused || e.phase != engine::TouchPhase::Began) return false;
+    quit();
+    return true;
+  });
+  v.btResume->addTouchListener([this](const engine::TouchEvent&) {
+    if (v_->game.state != WackState::Paused) return false;
+    resume();
+    return true;
+  });
+  v.btQuit2->addTouchListener([this](const engine::TouchEvent&) {
+    if (v_->game.state != WackState::Over) return false;
+    quit();
+    return true;
+  });
+  v.replay->addTouchListener([this](const engine::TouchEvent&) {
+    if (v_->game.state != WackState::Over) return false;
+    reStart();
+    return true;
+  });
+  // The buttons keep their taps: a press on one is no hit on a nerd under it.
+  for (engine::Image* button : {v.btPause, v.btQuit, v.btResume, v.btQuit2, v.replay})
+    button->addTapListener([](const engine::TapEvent&) { return true; });
+
+  v.own.onKeyPress({"Escape", "P"}, [this] {
+    switch (v_->game.state) {
+      case WackState::Playing: pause(); return true;
+      case WackState::Paused: resume(); return true;
+      case WackState::Over: return false;
+    }
+    return false;
+  });
+}
+
+void WacknerdScene::pause() {
+  Visit& v = *v_;
+  shared_->engine.audio().pause(engine::Audio::kMusicChannel);
+  v.game.hitsEnabled = false;
+  v.own.timers().pauseAll();
+  v.btResume->alpha = v.btQuit->alpha = 1;
+  v.btPause->alpha = 0;
+  showDim(true);
+  v.game.state = WackState::Paused;
+}
+
+void WacknerdScene::resume() {
+  Visit& v = *v_;
+  shared_->engine.audio().resume(engine::Audio::kMusicChannel, kResumeFadeInMs);
+  v.game.hitsEnabled = true;
+  v.own.timers().resumeAll();
+  v.btQuit->alpha = v.btResume->alpha = 0;
+  v.btPause->alpha = 1;
+  showDim(false);
+  v.game.state = WackState::Playing;
+}
+
+void WacknerdScene::showDim(bool on) { v_->dim->alpha = on ? kDimAlpha : 0; }
+
+// Nothing is stored: a game left before its end keeps neither its score nor its goal.
+// Leaving ends the visit, which cancels all its timers; then every sound stops.
+void WacknerdScene::quit() {
+  if (v_->own.leave("minigame", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
+}
+
+// The relay comes back here, to a game built from scratch.
+void WacknerdScene::reStart() {
+  if (v_->own.leave("restart", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
+}
+
+// After a switch: the visit may be gone, the program's values are not.
+void WacknerdScene::stopEverySound() {
+  shared_->engine.audio().stop(engine::Audio::kAllChannels);
+  shared_->backgroundMusicChannel = engine::kNoSound;
+}
+
+}  // namespace brunt::game
