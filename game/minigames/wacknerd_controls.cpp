@@ -16,30 +16,22 @@ bool shown(const engine::Image* button) { return button->alpha > 0; }
 
 void WacknerdScene::attachControls() {
   Visit& v = *v_;
-  v.btPause->addTouchListener([this](const engine::TouchEvent&) {
-    if (v_->game.state != WackState::Playing || !shown(v_->btPause)) return false;
-    pause();
-    return true;
-  });
+  // A touch in any phase, in the state the button is shown in.
+  auto actsIn = [this](engine::Image* button, WackState state, void (WacknerdScene::*action)()) {
+    button->addTouchListener([this, button, state, action](const engine::TouchEvent&) {
+      if (v_->game.state != state || !shown(button)) return false;
+      (this->*action)();
+      return true;
+    });
+  };
+  actsIn(v.btPause, WackState::Playing, &WacknerdScene::pause);
+  actsIn(v.btResume, WackState::Paused, &WacknerdScene::resume);
+  actsIn(v.btQuit2, WackState::Over, &WacknerdScene::quit);
+  actsIn(v.replay, WackState::Over, &WacknerdScene::reStart);
   // Only where a touch begins: the touch that paused the game lifts on this same spot.
   v.btQuit->addTouchListener([this](const engine::TouchEvent& e) {
     if (v_->game.state != WackState::Paused || e.phase != engine::TouchPhase::Began) return false;
     quit();
-    return true;
-  });
-  v.btResume->addTouchListener([this](const engine::TouchEvent&) {
-    if (v_->game.state != WackState::Paused) return false;
-    resume();
-    return true;
-  });
-  v.btQuit2->addTouchListener([this](const engine::TouchEvent&) {
-    if (v_->game.state != WackState::Over) return false;
-    quit();
-    return true;
-  });
-  v.replay->addTouchListener([this](const engine::TouchEvent&) {
-    if (v_->game.state != WackState::Over) return false;
-    reStart();
     return true;
   });
   // The buttons keep their taps: a press on one is no hit on a nerd under it.

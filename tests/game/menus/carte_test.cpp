@@ -13,21 +13,12 @@ namespace {
 
 using engine::TouchPhase;
 
-// Stands for a scene another part of the game provides, when this build has none yet.
-class StandInScene : public engine::Scene {
- public:
-  void create(engine::Group&, const engine::SceneParams&) override {}
-};
-
 class CarteTest : public GameFixture {
  protected:
   void open(const std::string& json) {
     writeData(json);
     boot("carte");
     frames(1);
-  }
-  void provide(const std::string& name) {
-    if (!engine().scenes().has(name)) engine().scenes().registerScene(name, std::make_unique<StandInScene>());
   }
   std::string card(const char* name) {
     auto v = probe(std::string(name) + ".state");

@@ -10,12 +10,6 @@
 namespace brunt::test {
 namespace {
 
-// Stands for a game another part of the build provides, when this one has none yet.
-class StandInScene : public engine::Scene {
- public:
-  void create(engine::Group&, const engine::SceneParams&) override {}
-};
-
 class MinigameMenuTest : public GameFixture {
  protected:
   void open(const std::string& json) {
@@ -38,9 +32,6 @@ class MinigameMenuTest : public GameFixture {
   bool played(const std::string& file) {
     const auto s = sounds();
     return std::find(s.begin(), s.end(), file) != s.end();
-  }
-  void provide(const std::string& name) {
-    if (!engine().scenes().has(name)) engine().scenes().registerScene(name, std::make_unique<StandInScene>());
   }
 };
 

@@ -186,6 +186,25 @@ TEST_F(WacknerdTest, APausedGameHoldsItsClockItsPopsAndTheNerdThatIsUp) {
   }
 }
 
+TEST_F(WacknerdTest, TheResumeButtonTakesItsTapAwayFromTheNerdUnderIt) {
+  start();
+  do {
+    ASSERT_TRUE(untilPop());
+  } while (nerd() != 5);  // the middle hole, under the resume button
+  frames(4);               // grown to his full height
+  key("Escape");
+  frames(1);
+  const engine::Vec2 c = *centreOf("btResume");
+  ASSERT_TRUE(worm(5)->contentBounds().contains(c));
+  const double score = number("score");
+  touch(engine::TouchPhase::Began, 0, c.x, c.y);
+  touch(engine::TouchPhase::Ended, 0, c.x, c.y);
+  frames(1);
+  EXPECT_EQ(state(), "playing");
+  EXPECT_EQ(number("score"), score);
+  EXPECT_TRUE(worm(5)->isVisible);
+}
+
 TEST_F(WacknerdTest, InTheLastFifteenSecondsNerdsPop400And800MsAfterEachTick) {
   start();
   std::vector<int64_t> pops, expected;

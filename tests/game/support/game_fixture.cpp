@@ -131,6 +131,17 @@ void GameFixture::key(std::string_view keyName, bool ctrl) {
   engine().input().queueKey(k);
 }
 
+namespace {
+class StandInScene : public engine::Scene {
+ public:
+  void create(engine::Group&, const engine::SceneParams&) override {}
+};
+}  // namespace
+
+void GameFixture::provide(std::string_view name) {
+  if (!engine().scenes().has(name)) engine().scenes().registerScene(std::string(name), std::make_unique<StandInScene>());
+}
+
 engine::DisplayObject* GameFixture::find(std::string_view name) const {
   return engine_ ? engine_->scenes().findInCurrent(name) : nullptr;
 }

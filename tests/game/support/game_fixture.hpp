@@ -61,6 +61,9 @@ class GameFixture : public ::testing::Test {
   bool tap(std::string_view name);
   // A key pressed and released, delivered at the next tick ("Escape", "Space", ...).
   void key(std::string_view keyName, bool ctrl = false);
+  // Registers an empty scene of that name when this build has none, standing for a screen
+  // another part of the game provides.
+  void provide(std::string_view name);
 
   // The named object in the current scene, or null.
   engine::DisplayObject* find(std::string_view name) const;
