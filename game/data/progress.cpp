@@ -137,7 +137,16 @@ void Progress::setMark(const CourseRecord& course, const TrackMark& mark) {
   if (!course.positionKey.empty()) box_.store(course.positionKey, std::vector<double>{mark.x, mark.y});
 }
 
+bool Progress::unlocked(Item unlock) const { return box_.number(itemInfo(unlock).key, 0) == 1; }
+
 bool Progress::won(Achievement a) const { return box_.number(achievementInfo(a).flag, 0) == 1; }
+
+void Progress::win(Achievement a) { box_.store(achievementInfo(a).flag, 1.0); }
+
+void Progress::keepBest(Achievement a, double score) {
+  const AchievementInfo& info = achievementInfo(a);
+  if (!info.counter.empty() && counter(a) < score) box_.store(info.counter, score);
+}
 
 double Progress::counter(Achievement a) const {
   const AchievementInfo& info = achievementInfo(a);

@@ -227,9 +227,17 @@ class Progress {
   TrackMark mark(const CourseRecord& course) const;
   void setMark(const CourseRecord& course, const TrackMark& mark);  // no mark: TrackMark{}
 
+  // An unlock bought in the shop: only the value 1 counts (the arcade's rule; level()
+  // would take any higher value for the top).
+  bool unlocked(Item unlock) const;
+
   // Achievements.
   bool won(Achievement a) const;
   double counter(Achievement a) const;
+  void win(Achievement a);  // its flag 1, also when it holds 1 already
+  // The mini-games' achievements count their game's best score: replaced only by a
+  // strictly greater one.
+  void keepBest(Achievement a, double score);
   // "Completed"; the counter then "/goal"; empty for Vendetta not yet won.
   std::string statusLine(Achievement a) const;
   // What a run must still count for one of the four run achievements; empty when won.

@@ -8,6 +8,7 @@
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_visit.hpp"
+#include "game/data/progress.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 
 namespace brunt::game {
@@ -26,15 +27,17 @@ struct Row {
   const char* title;
   const char* playName;
   const char* scoreName;
-  const char* unlockKey;
-  const char* scoreKey;
+  Item unlock;              // bought in the shop
+  Achievement best;         // its counter is the game's best score
   const char* scene;
   float y;  // the title line
 };
 
 constexpr Row kRows[] = {
-    {"wackNerd", "Duru'r'Azir ........", "wackPlay", "wackScore", "miniGame01", "wackScore", "wacknerd", 110},
-    {"bruntFall", "BruntFall ..............", "fallPlay", "fallScore", "miniGame02", "fallScore", "bruntfall", 205},
+    {"wackNerd", "Duru'r'Azir ........", "wackPlay", "wackScore", Item::FunFair, Achievement::Hammerfist, "wacknerd",
+     110},
+    {"bruntFall", "BruntFall ..............", "fallPlay", "fallScore", Item::EightBits, Achievement::BruntsRising,
+     "bruntfall", 205},
 };
 constexpr float kTitleLeft = 40, kScoreRight = 472;
 constexpr float kPlayBelow = 36;  // from the title line to the button's centre
@@ -48,7 +51,7 @@ class MinigameScene : public engine::Scene {
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
-    const engine::Box& data = shared_->gameData;
+    const Progress progress{shared_->gameData};
     v_ = std::make_unique<Visit>(engine, view);
     v_->click = engine.audio().loadSound("sound/click.mp3");
 
@@ -58,12 +61,12 @@ class MinigameScene : public engine::Scene {
                            {.x = screen.leftEdge(), .y = screen.topEdge(), .anchorX = 0, .anchorY = 0});
     for (size_t i = 0; i < std::size(kRows); ++i) {
       const Row& row = kRows[i];
-      const bool unlocked = data.number(row.unlockKey, 0) == 1;
+      const bool unlocked = progress.unlocked(row.unlock);
       place.text(row.titleName, unlocked ? row.title : kLockedTitle, kRowText,
                  {.x = kTitleLeft, .y = row.y, .anchorX = 0});
       v_->play[i] = place.image(row.playName, "interface/playMinigame.png", kPlayW, kPlayH,
                                 {.x = unlocked ? kTitleLeft + kPlayW / 2 : kLockedX, .y = row.y + kPlayBelow});
-      place.text(row.scoreName, formatNumber(data.number(row.scoreKey, 0)) + " pts", kRowText,
+      place.text(row.scoreName, formatNumber(progress.counter(row.best)) + " pts", kRowText,
                  {.x = kScoreRight, .y = row.y, .anchorX = 1});
       v_->unlocked[i] = unlocked;
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/common/goal_unlock.hpp"
+#include "game/data/progress.hpp"
 #include "game/minigames/wacknerd_scene.hpp"
 
 namespace brunt::game {
@@ -89,10 +90,10 @@ void WacknerdScene::update() {
 void WacknerdScene::alert() {
   Visit& v = *v_;
   WackGame& g = v.game;
-  engine::Box& data = shared_->gameData;
-  if (data.number("wackScore", 0) < g.score) data.store("wackScore", g.score);
-  if (g.scoreAchievement) data.store("hammerFist", 1);
-  data.save();
+  Progress progress{shared_->gameData};
+  progress.keepBest(Achievement::Hammerfist, g.score);  // wackScore
+  if (g.scoreAchievement) progress.win(Achievement::Hammerfist);
+  progress.save();
 
   v.own.timers().cancel(g.spawnTimer);
   g.spawnTimer = 0;

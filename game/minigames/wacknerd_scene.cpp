@@ -5,6 +5,7 @@
 #include "game/common/goal_unlock.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/data/progress.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 
 namespace brunt::game {
@@ -42,7 +43,7 @@ void WacknerdScene::create(engine::Group& view, const engine::SceneParams&) {
   auto& engine = shared_->engine;
   auto& audio = engine.audio();
   v_ = std::make_unique<Visit>(engine, view);
-  v_->game.scoreAchievement = shared_->gameData.number("hammerFist", 0) == 1;
+  v_->game.scoreAchievement = Progress{shared_->gameData}.won(Achievement::Hammerfist);
 
   applyVolume(*shared_);
   v_->music = audio.loadStream("music/carnival.mp3");

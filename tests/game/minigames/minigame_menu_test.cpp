@@ -96,6 +96,26 @@ TEST_F(MinigameMenuTest, AnUnlockAndANewBestShowAtTheNextVisit) {
   EXPECT_TRUE(reachable("wackPlay"));
 }
 
+TEST_F(MinigameMenuTest, TheFunFairBoughtInTheShopOpensTheRowAtTheNextVisit) {
+  writeData(R"({"moneyUsa": 1000})");
+  boot("shop");
+  frames(1);
+  ASSERT_TRUE(tap("upgrade09"));  // Fun Fair
+  frames(1);
+  ASSERT_TRUE(tap("shoppingIcon"));
+  frames(1);
+  ASSERT_EQ(data().number("miniGame01"), 1);
+  ASSERT_TRUE(tap("playBtn"));
+  frames(10);
+  ASSERT_EQ(scene(), "menu");
+  ASSERT_TRUE(press("minigame"));
+  frames(10);
+  ASSERT_EQ(scene(), "minigame");
+  EXPECT_EQ(text("wackNerd"), "Duru'r'Azir ........");
+  EXPECT_TRUE(reachable("wackPlay"));
+  EXPECT_EQ(text("bruntFall"), "---------");
+}
+
 TEST_F(MinigameMenuTest, PlayStopsEverySoundAndComingBackStartsTheMenuMusicAgain) {
   open(R"({"miniGame01": 1})");
   frames(60);  // the menu music has played two seconds
