@@ -104,6 +104,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_flag("--list-probes", options.listProbes, "After the last frame, print the probes the scene offers");
   cli.add_flag("--list-scenes", options.listScenes, "Print the names of the scenes, one a line, and exit");
+  cli.add_flag("--autoplay", options.autoplay, "A bot plays the runs (jump, dash, boost, dynamite)");
   cli.add_option("--log-level", logLevel, "debug, info, warn, error or off (default info)")->type_name("LEVEL");
 
   try {

@@ -4,7 +4,7 @@
 //   the-brunt [--headless] [--size WxH] [--fullscreen] [--data-dir DIR] [--assets DIR]
 //             [--seed N] [--start SCENE] [--frames N] [--input FILE]
 //             [--trace NAMES] [--trace-out FILE] [--screenshot N:FILE]... [--list-probes]
-//             [--list-scenes] [--log-level LEVEL] [--help] [--version]
+//             [--list-scenes] [--autoplay] [--log-level LEVEL] [--help] [--version]
 //
 // Usage errors end the program with status 2 and a message that names the option.
 #include <cstdint>
@@ -40,6 +40,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   bool listProbes = false;
   bool listScenes = false;  // print the registered scenes and stop, before any frame
+  bool autoplay = false;    // the bot plays the runs
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

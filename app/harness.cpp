@@ -103,6 +103,7 @@ void Harness::afterFrame(int64_t frame) {
 
 void Harness::runFrame(int64_t frame) {
   beforeFrame(frame);
+  if (config_.beforeTick) config_.beforeTick();
   engine_.tick(engine_.backend().renderer().drawsPixels());
   afterFrame(frame);
 }

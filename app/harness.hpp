@@ -6,6 +6,7 @@
 // Frame 1 is the first frame after the boot. Events of frame N are queued just before
 // frame N runs, so the engine dispatches them at the start of that tick.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -25,6 +26,8 @@ struct HarnessConfig {
   std::vector<std::string> trace;   // probe names; none: no trace
   std::ostream* traceOut = nullptr;
   std::vector<ScreenshotRequest> screenshots;
+  // Called before every frame's tick, after the script's events are queued (the bot).
+  std::function<void()> beforeTick;
 };
 
 class Harness {

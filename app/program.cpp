@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/autoplay.hpp"
 #include "app/harness.hpp"
 #include "app/input_script.hpp"
 #include "engine/log.hpp"
@@ -158,6 +159,11 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
   harnessConfig.trace = options.trace;
   harnessConfig.traceOut = traceOut;
   harnessConfig.screenshots = options.screenshots;
+  std::unique_ptr<AutoPlayer> bot;
+  if (options.autoplay) {
+    bot = std::make_unique<AutoPlayer>(engine);
+    harnessConfig.beforeTick = [p = bot.get()] { p->beforeFrame(); };
+  }
   Harness harness(engine, std::move(harnessConfig));
 
   try {
