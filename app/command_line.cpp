@@ -84,7 +84,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
   cli.set_version_flag("--version", kVersionText, "Print the version and exit");
 
   Options options;
-  std::string size, dataDir, assets, seed, frames, input, trace, traceOut, logLevel;
+  std::string size, dataDir, assets, seed, frames, input, trace, traceOut, logLevel, campaignRuns, campaignOut, record;
   std::vector<std::string> screenshots;
   cli.add_flag("--headless", options.headless, "No window and no audio device (needs --frames)");
   cli.add_option("--size", size, "Window or offscreen size, default 1024x768")->type_name("WxH");
@@ -104,7 +104,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_flag("--list-probes", options.listProbes, "After the last frame, print the probes the scene offers");
   cli.add_flag("--list-scenes", options.listScenes, "Print the names of the scenes, one a line, and exit");
+  cli.add_option("--record", record, "Write what the player does as an input script that replays the game")
+      ->type_name("FILE");
   cli.add_flag("--autoplay", options.autoplay, "A bot plays the runs (jump, dash, boost, dynamite)");
+  cli.add_option("--campaign", campaignRuns, "Play the whole game headless from the save, at most N runs, and report it")
+      ->type_name("N");
+  cli.add_option("--campaign-out", campaignOut, "Folder of the campaign's report, default ./campaign")->type_name("DIR");
   cli.add_option("--log-level", logLevel, "debug, info, warn, error or off (default info)")->type_name("LEVEL");
 
   try {
@@ -129,7 +134,25 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       if (!n || *n < 0) throw UsageError("--frames: expected a whole number 0 or more, got '" + frames + "'");
       options.frames = *n;
     }
-    if (options.headless && !options.frames && !options.listScenes)
+    if (cli.count("--record")) {
+      if (record.empty()) throw UsageError("--record: empty file name");
+      options.record = std::filesystem::path(record);
+    }
+    if (cli.count("--campaign")) {
+      const auto n = wholeNumber<int64_t>(campaignRuns);
+      if (!n || *n < 1 || *n > 100000)
+        throw UsageError("--campaign: expected a number of runs from 1 to 100000, got '" + campaignRuns + "'");
+      options.campaignRuns = static_cast<int>(*n);
+      // The campaign plays headless on its own clock: no window, and --frames only caps it.
+      options.headless = true;
+      options.autoplay = true;
+    }
+    if (cli.count("--campaign-out")) {
+      if (!cli.count("--campaign")) throw UsageError("--campaign-out needs --campaign N");
+      if (campaignOut.empty()) throw UsageError("--campaign-out: empty folder name");
+      options.campaignOut = std::filesystem::path(campaignOut);
+    }
+    if (options.headless && !options.frames && !options.listScenes && !options.campaignRuns)
       throw UsageError("--headless needs --frames N (when to stop)");
     if (cli.count("--input")) {
       std::error_code ec;

@@ -4,7 +4,8 @@
 //   the-brunt [--headless] [--size WxH] [--fullscreen] [--data-dir DIR] [--assets DIR]
 //             [--seed N] [--start SCENE] [--frames N] [--input FILE]
 //             [--trace NAMES] [--trace-out FILE] [--screenshot N:FILE]... [--list-probes]
-//             [--list-scenes] [--autoplay] [--log-level LEVEL] [--help] [--version]
+//             [--list-scenes] [--record FILE] [--autoplay] [--campaign N [--campaign-out DIR]]
+//             [--log-level LEVEL] [--help] [--version]
 //
 // Usage errors end the program with status 2 and a message that names the option.
 #include <cstdint>
@@ -41,6 +42,9 @@ struct Options {
   bool listProbes = false;
   bool listScenes = false;  // print the registered scenes and stop, before any frame
   bool autoplay = false;    // the bot plays the runs
+  std::optional<std::filesystem::path> record;      // --record FILE
+  std::optional<int> campaignRuns;                  // --campaign N
+  std::optional<std::filesystem::path> campaignOut; // its report folder
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

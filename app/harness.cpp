@@ -71,6 +71,22 @@ void Harness::deliver(const ScriptEvent& e) {
       input.queueKey(key);
       break;
     }
+    case ScriptAction::KeyDown:
+    case ScriptAction::KeyUp: {
+      engine::KeyEvent key;
+      key.keyName = e.name;
+      key.down = e.action == ScriptAction::KeyDown;
+      input.queueKey(key);
+      break;
+    }
+    case ScriptAction::Focus:
+      input.queueSystem(e.focused ? engine::SystemEvent::FocusGained : engine::SystemEvent::FocusLost);
+      break;
+    case ScriptAction::Size:
+      if (!engine_.backend().resizeOutput(e.width, e.height))
+        engine::log::warn("input:" + std::to_string(e.line) + ": the " + engine_.backend().name() +
+                          " backend keeps its size; 'size' ignored");
+      break;
   }
 }
 

@@ -47,6 +47,8 @@ constexpr ActionForm kActions[] = {
     {"up", ScriptAction::Up, "ID X Y", 3},            {"cancel", ScriptAction::Cancel, "ID X Y", 3},
     {"press", ScriptAction::Press, "NAME", 1},        {"tap", ScriptAction::Tap, "NAME", 1},
     {"swipe", ScriptAction::Swipe, "X1 Y1 X2 Y2", 4}, {"key", ScriptAction::Key, "KEYNAME", 0},
+    {"keydown", ScriptAction::KeyDown, "KEYNAME", 0}, {"keyup", ScriptAction::KeyUp, "KEYNAME", 0},
+    {"focus", ScriptAction::Focus, "lost|gained", 1}, {"size", ScriptAction::Size, "W H", 2},
 };
 
 ScriptEvent parseLine(std::string_view text, int line) {
@@ -59,7 +61,7 @@ ScriptEvent parseLine(std::string_view text, int line) {
   const auto form = std::find_if(std::begin(kActions), std::end(kActions), [&](const ActionForm& f) { return f.word == w[1]; });
   if (form == std::end(kActions))
     throw InputScriptError(line, "unknown action '" + std::string(w[1]) +
-                                     "' (down, move, up, cancel, press, tap, swipe or key)");
+                                     "' (down, move, up, cancel, press, tap, swipe, key, keydown, keyup, focus or size)");
   e.action = form->action;
   const size_t given = w.size() - 2;
   const std::string usage = std::string(form->word) + " " + form->args;
@@ -88,7 +90,20 @@ ScriptEvent parseLine(std::string_view text, int line) {
       e.x2 = coordinate(w[4], "X2", line);
       e.y2 = coordinate(w[5], "Y2", line);
       break;
+    case ScriptAction::Focus:
+      if (w[2] != "lost" && w[2] != "gained")
+        throw InputScriptError(line, "focus takes 'lost' or 'gained', got '" + std::string(w[2]) + "'");
+      e.focused = w[2] == "gained";
+      break;
+    case ScriptAction::Size:
+      if (!wholeNumber(w[2], e.width) || !wholeNumber(w[3], e.height) || e.width < 1 || e.height < 1 ||
+          e.width > 16384 || e.height > 16384)
+        throw InputScriptError(line, "size takes two whole numbers of pixels from 1 to 16384, got '" +
+                                         std::string(w[2]) + " " + std::string(w[3]) + "'");
+      break;
     case ScriptAction::Key:
+    case ScriptAction::KeyDown:
+    case ScriptAction::KeyUp:
       // SDL key names may hold a space ("Left Shift"): the rest of the line is the name.
       for (size_t i = 2; i < w.size(); ++i) {
         if (i > 2) e.name += ' ';

@@ -8,6 +8,9 @@
 //   tap NAME       down and up at its centre, both before FRAME
 //   swipe X1 Y1 X2 Y2   down, move and up, all before FRAME
 //   key KEYNAME    press and release (SDL key names: Space, Up, Right, Escape, ...)
+//   keydown KEYNAME | keyup KEYNAME   the press or the release alone
+//   focus lost | focus gained         the window loses or regains the focus
+//   size W H       the window takes a new size in pixels (as a resize or F11 does)
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -16,7 +19,7 @@
 
 namespace brunt::app {
 
-enum class ScriptAction { Down, Move, Up, Cancel, Press, Tap, Swipe, Key };
+enum class ScriptAction { Down, Move, Up, Cancel, Press, Tap, Swipe, Key, KeyDown, KeyUp, Focus, Size };
 
 struct ScriptEvent {
   int line = 0;  // 1-based line in the file
@@ -26,6 +29,8 @@ struct ScriptEvent {
   float x = 0, y = 0;            // down, move, up, cancel; swipe start
   float x2 = 0, y2 = 0;          // swipe end
   std::string name;              // press and tap: object; key: key name
+  bool focused = false;          // focus: gained
+  int width = 0, height = 0;     // size
 };
 
 // "input:LINE: what is wrong"

@@ -1,6 +1,7 @@
 // the-brunt: the game, with a window, or headless for tests and tools.
 #include <iostream>
 
+#include "app/campaign/campaign.hpp"
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "game/game.hpp"
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
   const auto boot = [](engine::Engine& engine, const std::string& startScene) {
     game::startGame(engine, game::BootOptions{startScene});
   };
+  if (parsed.options->campaignRuns) return app::campaign::runCampaign(*parsed.options, boot, std::cout, std::cerr);
   return app::runProgram(*parsed.options, boot, std::cout, std::cerr);
 }

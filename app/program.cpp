@@ -9,6 +9,7 @@
 
 #include "app/autoplay.hpp"
 #include "app/harness.hpp"
+#include "app/recorder.hpp"
 #include "app/input_script.hpp"
 #include "engine/log.hpp"
 
@@ -165,10 +166,20 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
     harnessConfig.beforeTick = [p = bot.get()] { p->beforeFrame(); };
   }
   Harness harness(engine, std::move(harnessConfig));
+  std::unique_ptr<Recorder> recorder;
+  if (options.record) {
+    try {
+      recorder = std::make_unique<Recorder>(engine, *options.record, seed, [&harness] { return harness.frame(); });
+    } catch (const std::exception& e) {
+      err << "the-brunt: " << e.what() << '\n';
+      return 1;
+    }
+  }
 
   try {
     for (int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
       harness.runFrame(frame);
+      if (recorder) recorder->afterFrame();
       if (engine.quitRequested()) break;
       if (paced) engine.backend().waitForNextFrame();
     }
@@ -177,6 +188,10 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
     return kUsageError;
   }
   traceOut->flush();
+  if (recorder && !recorder->good()) {
+    err << "the-brunt: --record: writing '" << options.record->string() << "' failed\n";
+    return 1;
+  }
 
   if (options.listProbes)
     for (const auto& name : harness.probes().offered()) out << name << '\n';

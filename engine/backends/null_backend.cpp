@@ -53,6 +53,12 @@ class NullBackend : public Backend {
   int pixelWidth() const override { return w_; }
   int pixelHeight() const override { return h_; }
   void pumpEvents(Input&, const Screen&) override {}
+  bool resizeOutput(int width, int height) override {
+    if (width <= 0 || height <= 0) return false;
+    w_ = width;
+    h_ = height;
+    return true;
+  }
   bool wantsAudioDevice() const override { return false; }
   const char* name() const override { return "null"; }
 

@@ -78,6 +78,13 @@ class WindowBackend : public Backend {
     readSizes();
   }
 
+  bool resizeOutput(int width, int height) override {
+    if (width <= 0 || height <= 0) return false;
+    SDL_SetWindowSize(window_, width, height);
+    readSizes();
+    return true;
+  }
+
   void waitForNextFrame() override {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 now = SDL_GetPerformanceCounter();

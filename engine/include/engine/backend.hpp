@@ -21,6 +21,9 @@ class Backend {
   // `screen`); window size changes update the output size.
   virtual void pumpEvents(Input& input, const Screen& screen) = 0;
   virtual void toggleFullscreen() {}
+  // Asks for a new output size (a replayed window resize); false when this backend keeps
+  // its size. The engine picks the new size up at the start of the next tick.
+  virtual bool resizeOutput(int /*width*/, int /*height*/) { return false; }
   // Waits until the next frame is due (the window keeps 30 frames a second; headless
   // backends return at once).
   virtual void waitForNextFrame() {}

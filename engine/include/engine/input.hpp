@@ -25,6 +25,14 @@ class Input {
   void queueKey(const KeyEvent& key);
   void queueSystem(SystemEvent event);
   bool hasQueued() const { return !queue_.empty(); }
+  // Told of every event as it is queued, whoever queues it (the window, the harness, the
+  // bot): what a recording of the player's input is made from. Empty: nobody listens.
+  struct Observer {
+    std::function<void(TouchPhase, int, float, float)> touch;
+    std::function<void(const KeyEvent&)> key;
+    std::function<void(SystemEvent)> system;
+  };
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
 
   // Listener side (scenes).
   ListenerId addScreenTouchListener(TouchHandler handler);
@@ -77,6 +85,7 @@ class Input {
   std::vector<std::shared_ptr<DisplayObject>> hits_;  // scratch of the walk
   ListenerId nextId_ = 1;
   int dispatchDepth_ = 0;
+  Observer observer_;
   bool multitouch_ = false;
   bool quitRequested_ = false;
 };

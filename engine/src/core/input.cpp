@@ -40,16 +40,19 @@ Input::Input() {
 }
 
 void Input::queueTouch(TouchPhase phase, int id, float x, float y) {
+  if (observer_.touch) observer_.touch(phase, id, x, y);
   Queued q{Queued::Kind::Touch, phase, id, x, y, {}, SystemEvent::FocusLost};
   queue_.push_back(std::move(q));
 }
 
 void Input::queueKey(const KeyEvent& key) {
+  if (observer_.key) observer_.key(key);
   Queued q{Queued::Kind::Key, TouchPhase::Began, 0, 0, 0, key, SystemEvent::FocusLost};
   queue_.push_back(std::move(q));
 }
 
 void Input::queueSystem(SystemEvent event) {
+  if (observer_.system) observer_.system(event);
   Queued q{Queued::Kind::System, TouchPhase::Began, 0, 0, 0, {}, event};
   queue_.push_back(std::move(q));
 }
