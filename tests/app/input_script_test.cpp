@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"0 tap btJump", "input:1: frame must be 1 or more, got 0"},
         BadScript{"-4 tap btJump", "input:1: frame must be 1 or more, got -4"},
         BadScript{"12", "input:1: no action after the frame"},
-        BadScript{"1 tap a\n2 jump", "input:2: unknown action 'jump' (down, move, up, cancel, press, tap, swipe or key)"},
-        BadScript{"5 TAP btJump", "input:1: unknown action 'TAP' (down, move, up, cancel, press, tap, swipe or key)"},
+        BadScript{"1 tap a\n2 jump", "input:2: unknown action 'jump' (down, move, up, cancel, press, tap, swipe, key, keydown, keyup, focus or size)"},
+        BadScript{"5 TAP btJump", "input:1: unknown action 'TAP' (down, move, up, cancel, press, tap, swipe, key, keydown, keyup, focus or size)"},
         BadScript{"5 down 0 10", "input:1: missing arguments: down ID X Y"},
         BadScript{"5 move", "input:1: missing arguments: move ID X Y"},
         BadScript{"5 up 0 1 2 3", "input:1: too many arguments: up ID X Y"},
@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 tap a b", "input:1: too many arguments: tap NAME"},
         BadScript{"5 swipe 1 2 3", "input:1: missing arguments: swipe X1 Y1 X2 Y2"},
         BadScript{"5 key", "input:1: missing arguments: key KEYNAME"},
+        BadScript{"5 keyup", "input:1: missing arguments: keyup KEYNAME"},
+        BadScript{"5 focus", "input:1: missing arguments: focus lost|gained"},
+        BadScript{"5 focus sideways", "input:1: focus takes 'lost' or 'gained', got 'sideways'"},
+        BadScript{"5 size 1280", "input:1: missing arguments: size W H"},
+        BadScript{"5 size 0 720", "input:1: size takes two whole numbers of pixels from 1 to 16384, got '0 720'"},
+        BadScript{"5 size 1280 7.5", "input:1: size takes two whole numbers of pixels from 1 to 16384, got '1280 7.5'"},
         BadScript{"5 down one 10 10", "input:1: ID 'one' is not a whole number 0 or more"},
         BadScript{"5 down -1 10 10", "input:1: ID '-1' is not a whole number 0 or more"},
         BadScript{"5 down 1.5 10 10", "input:1: ID '1.5' is not a whole number 0 or more"},
@@ -63,8 +69,13 @@ TEST(InputScript, EveryActionWithItsArguments) {
       "6 tap btDash\n"
       "7 swipe 1 2 300 4.25\n"
       "8 key Space\n"
-      "9 key Left Shift");
-  ASSERT_EQ(events.size(), 9u);
+      "9 key Left Shift\n"
+      "10 keydown Right\n"
+      "10 keyup Right\n"
+      "11 focus lost\n"
+      "12 focus gained\n"
+      "13 size 1280 720");
+  ASSERT_EQ(events.size(), 14u);
   EXPECT_EQ(events[0].line, 4);
   EXPECT_EQ(events[0].action, ScriptAction::Down);
   EXPECT_EQ(events[0].id, 0);
@@ -90,6 +101,15 @@ TEST(InputScript, EveryActionWithItsArguments) {
   EXPECT_EQ(events[7].name, "Space");
   EXPECT_EQ(events[8].name, "Left Shift");
   EXPECT_EQ(events[8].frame, 9);
+  EXPECT_EQ(events[9].action, ScriptAction::KeyDown);
+  EXPECT_EQ(events[9].name, "Right");
+  EXPECT_EQ(events[10].action, ScriptAction::KeyUp);
+  EXPECT_EQ(events[11].action, ScriptAction::Focus);
+  EXPECT_FALSE(events[11].focused);
+  EXPECT_TRUE(events[12].focused);
+  EXPECT_EQ(events[13].action, ScriptAction::Size);
+  EXPECT_EQ(events[13].width, 1280);
+  EXPECT_EQ(events[13].height, 720);
 }
 
 TEST(InputScript, EventsComeInFrameOrderThenFileOrder) {
