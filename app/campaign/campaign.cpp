@@ -41,10 +41,14 @@ const City* cityOf(const std::string& scene) {
 
 bool isRun(const std::string& scene) { return cityOf(scene) != nullptr || scene == "endless"; }
 
+// Drawn, and where the content area shows it: a control moved out of sight is not there
+// for a player.
 bool shown(const engine::DisplayObject* o) {
   for (const engine::DisplayObject* p = o; p; p = p->parent())
     if (!p->isVisible || p->alpha <= 0.001f) return false;
-  return o != nullptr;
+  if (!o) return false;
+  const engine::Rect r = o->contentBounds();
+  return r.xMax > -200 && r.xMin < 712 && r.yMax > 0 && r.yMin < 384;
 }
 
 std::optional<double> probeNumber(engine::Engine& engine, std::string_view name) {

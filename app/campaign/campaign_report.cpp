@@ -172,7 +172,7 @@ void plotWallets(const Report& report, const std::filesystem::path& file) {
       top = std::max(top, r.wallet[c]);
     }
   }
-  Plot plot("Wallet after each run", top * 1.1, static_cast<int>(report.runs.size()));
+  Plot plot("Wallet after each run", top * 1.3 + 1, static_cast<int>(report.runs.size()));
   for (size_t c = 0; c < 3; ++c) plot.line(s[c], static_cast<int>(c));
   plot.save(file);
 }
@@ -180,7 +180,7 @@ void plotWallets(const Report& report, const std::filesystem::path& file) {
 void plotDistances(const Report& report, const std::filesystem::path& file) {
   double top = 0;
   for (const RunRow& r : report.runs) top = std::max({top, r.distance, report.courseLength(r.course)});
-  Plot plot("Distance of each run (bars) against its course's length (marks)", top * 1.1,
+  Plot plot("Distance of each run (bars) against its course's length (marks)", top * 1.3,
             static_cast<int>(report.runs.size()));
   for (const RunRow& r : report.runs) {
     plot.bar(r.index, r.distance, courseColour(r.course));
@@ -194,7 +194,7 @@ void plotDistances(const Report& report, const std::filesystem::path& file) {
 
 void plotUpgrades(const Report& report, const std::filesystem::path& file) {
   const auto items = upgrades();
-  Plot plot("Upgrade levels after each run", 6.5, static_cast<int>(report.runs.size()));
+  Plot plot("Upgrade levels after each run", 8, static_cast<int>(report.runs.size()));
   for (size_t i = 0; i < items.size(); ++i) {
     Series s{items[i]->title, {}, kPalette[i % kPalette.size()]};
     for (const RunRow& r : report.runs) s.values.push_back(i < r.levels.size() ? r.levels[i] : 0);
