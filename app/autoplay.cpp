@@ -27,7 +27,9 @@ struct Watched {
 
 // What the runs show by name: the nerds (the tutorial's dummies), the cars (its boxes), the
 // sign's board, the hole, the rocket, the walls and the big coin.
-constexpr std::array<Watched, 14> kWatched{{
+constexpr int kMemoryFrames = 90;
+
+constexpr std::array<Watched, kWatchedCount> kWatched{{
     {"spike1", Kind::Nerd},   {"spike2", Kind::Nerd}, {"spike3", Kind::Nerd},       {"spike4", Kind::Nerd},
     {"spike5", Kind::Nerd},   {"car1", Kind::Car},    {"car2", Kind::Car},          {"car3", Kind::Car},
     {"panneau1", Kind::Sign}, {"pit1", Kind::Hole},   {"rocket", Kind::Rocket},     {"middleWall", Kind::MidWall},
@@ -116,12 +118,12 @@ bool AutoPlayer::readSeen(bot::Seen& seen) {
   seen.dashSpeed = dashSpeed_;
   seen.accel = accel_;
   seen.wallAhead = shown(scenes.findInCurrent("midWarning")) || shown(scenes.findInCurrent("endWarning"));
-  // The progress track shows where the walls stand: the last 150 m before one, the bot keeps
+  // The progress track shows where the walls stand: the last 300 m before one, the bot keeps
   // a dash for it.
   const double distance = number(*scene, "distance").value_or(0);
   const double midPoint = number(*scene, "midPoint").value_or(1e9);
   const double courseLength = number(*scene, "courseLength").value_or(1e9);
-  constexpr double kKeepDashFor = 150;
+  constexpr double kKeepDashFor = 300;
   if (midPoint - distance < kKeepDashFor || (distance > midPoint && courseLength - distance < kKeepDashFor))
     seen.wallAhead = true;
 
@@ -133,10 +135,14 @@ bool AutoPlayer::readSeen(bot::Seen& seen) {
     const engine::DisplayObject* o = scenes.findInCurrent(w.name);
     if (!shown(o)) continue;
     const engine::Rect r = o->contentBounds();
-    // Only what is on the screen: a player does not see what waits beyond its edges.
-    if (r.xMin > screen.rightEdge() || r.xMax < screen.leftEdge() || r.yMin > screen.bottomEdge() ||
-        r.yMax < screen.topEdge())
-      continue;
+    // Only what is on the screen: a player does not see what waits beyond its edges. What
+    // the camera has lifted out of sight above or below, while the hero flies, a player
+    // remembers where it was going: the bot keeps what it saw in the last three seconds.
+    if (r.xMin > screen.rightEdge() || r.xMax < screen.leftEdge()) continue;
+    const size_t slot = static_cast<size_t>(&w - kWatched.data());
+    const bool inSight = r.yMin <= screen.bottomEdge() && r.yMax >= screen.topEdge();
+    if (inSight) lastSeen_[slot] = frame_;
+    if (!inSight && (lastSeen_[slot] < 0 || frame_ - lastSeen_[slot] > kMemoryFrames)) continue;
     const engine::Vec2 c = centre(*o);
     bot::Thing t{w.kind, c.x + dx, c.y + dy};
     // A rammed nerd flies off and a thrown car goes up: neither stands in the way.
@@ -167,11 +173,13 @@ void AutoPlayer::beforeFrame() {
     visit_ = scenes.completedSwitches();
     scene_ = scenes.currentName();
     dashLeft_ = 0;
+    lastSeen_.fill(-1);
     accel_ = 0;
     wasOnGround_ = true;
     stunned_ = false;
   }
   if (!playsScene(scene_)) return;
+  ++frame_;
 
   bot::Seen seen;
   if (!readSeen(seen)) return;
@@ -191,7 +199,7 @@ void AutoPlayer::beforeFrame() {
 
   const bot::Decision d = bot::decide(rulesFor(scene_), seen);
   if (std::getenv("BRUNT_BOT_DEBUG")) {
-    std::fprintf(stderr, "t=%lld v=%.1f e=%.0f y=%.1f g=%d lock=%d acc=%.1f dash=%d move=%d |", (long long)engine_.timeMs(), seen.runSpeed, seen.energy, seen.heroY, seen.onGround, seen.jumpLocked, seen.accel, seen.dashFramesLeft, (int)d.move);
+    std::fprintf(stderr, "t=%lld %s v=%.1f e=%.0f y=%.1f g=%d lock=%d acc=%.1f dash=%d move=%d |", (long long)engine_.timeMs(), etat.c_str(), seen.runSpeed, seen.energy, seen.heroY, seen.onGround, seen.jumpLocked, seen.accel, seen.dashFramesLeft, (int)d.move);
     for (auto& t : seen.things) std::fprintf(stderr, " k%d(%.0f,%.0f)", (int)t.kind, t.x, t.y);
     std::fprintf(stderr, "\n");
   }

@@ -5,6 +5,7 @@
 // bars and the speed the HUD shows) and presses the same controls a player has, between
 // frames as a player's finger would: the jump and dash buttons, a finger slide for the
 // boost, a tap on a car for the dynamite. Outside the runs it does nothing.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/engine.hpp"
 
 namespace brunt::app {
+
+inline constexpr size_t kWatchedCount = 14;  // the named obstacles the bot watches
 
 class AutoPlayer {
  public:
@@ -43,6 +46,8 @@ class AutoPlayer {
   double accel_ = 0;
   bool wasOnGround_ = true;
   bool stunned_ = false;
+  int64_t frame_ = 0;                          // frames the bot has looked at
+  std::array<int64_t, kWatchedCount> lastSeen_{};  // when each watched object was last in sight
   struct Release {
     int finger;
     float x, y;

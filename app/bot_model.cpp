@@ -12,7 +12,11 @@ constexpr double kDeath = 1e6;
 constexpr double kKnockDown = 1e4;
 constexpr double kEmptyForWall = 3e3;  // a dash spent with a wall coming and nothing left for it
 constexpr double kDashSpent = 60;
-constexpr double kJumpSpent = 1;
+// A jump lifts the camera and hides the road for a second: what comes then is met blind,
+// and the faster the road the more of it passes unseen.
+constexpr double kJumpSpent = 30;
+constexpr double kJumpSpentPerSpeed = 1;
+constexpr double kLowOnEnergy = 200;  // a dash that leaves less than two
 constexpr double kDynamiteSpent = 50;
 constexpr double kCarWrecked = -150;  // +15 life, +15 speed, money
 constexpr double kRocketRammed = -100;
@@ -60,7 +64,7 @@ struct Sim {
       case Move::Jump:
         if (!h.onGround || !normal || dashing() || h.jumpLocked) return false;
         h.accel += 40;
-        cost += kJumpSpent;
+        cost += kJumpSpent + kJumpSpentPerSpeed * h.v;
         return true;
       case Move::BoostDash:
         if (!seen.hasBoost) return false;
@@ -74,6 +78,7 @@ struct Sim {
         h.dashLeft = kDashFrames;
         h.jumpLocked = true;
         cost += kDashSpent;
+        if (h.energy < 2 * kDashCost) cost += kLowOnEnergy;
         if (wallAhead && h.energy < kDashCost) cost += kEmptyForWall;  // refunded if it breaks the wall
         return true;
       }
