@@ -44,7 +44,6 @@ std::vector<std::map<std::string, std::string>> csvRows(const std::string& text)
   return rows;
 }
 
-double num(const std::map<std::string, std::string>& row, const std::string& key) { return std::stod(row.at(key)); }
 
 class CampaignTest : public ::testing::Test {
  protected:
