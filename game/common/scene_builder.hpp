@@ -5,7 +5,7 @@
 //
 //   SceneBuilder place(engine, view);
 //   place.image("btBack", "interface/btBack.png", 60, 61, {.x = left + 30, .y = top + 30.5f});
-//   place.text("wackScore", "0 pts", kPixel24, {.x = 400, .y = 110, .anchorX = 1});
+//   place.text("wackScore", "0 pts", {"PixelSix", 24, {1, 1, 1, 1}}, {.x = 472, .y = 110, .anchorX = 1});
 #include <string_view>
 
 #include "engine/engine.hpp"
