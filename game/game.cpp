@@ -6,6 +6,7 @@
 
 #include "game/boot/boot.hpp"
 #include "game/boot/boot_scenes.hpp"
+#include "game/cutscenes/cutscene_scenes.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 #include "game/minigames/bruntfall_scene.hpp"
@@ -32,6 +33,10 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
   scenes.registerScene("minigame", makeMinigameScene(shared));
   scenes.registerScene("wacknerd", makeWacknerdScene(shared));
   scenes.registerScene("bruntfall", makeBruntFallScene(shared));
+  scenes.registerScene("option", makeOptionScene(shared));
+  scenes.registerScene("story", makeStoryScene(shared));
+  scenes.registerScene("ending", makeEndingScene(shared));
+  scenes.registerScene("newspaper", makeNewspaperScene(shared));
 #ifdef BRUNT_HAS_RUN_SCENES
   registerRunScenes(engine, *shared);  // route66, montreal, paris, endless
 #endif
