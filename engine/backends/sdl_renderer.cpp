@@ -13,6 +13,45 @@ namespace {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// One corner of a quad with its place in the texture.
+struct Corner {
+  float x, y, u, v;
+};
+
+// Keeps the part of the convex polygon `in` on one side of a line x = limit (axis 0) or
+// y = limit (axis 1): below it when `keepBelow`, above it otherwise.
+int clipSide(const Corner* in, int n, Corner* out, int axis, float limit, bool keepBelow) {
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const Corner& a = in[i];
+    const Corner& b = in[(i + 1) % n];
+    float da = (axis == 0 ? a.x : a.y) - limit, db = (axis == 0 ? b.x : b.y) - limit;
+    if (!keepBelow) {
+      da = -da;
+      db = -db;
+    }
+    const bool aIn = da <= 0, bIn = db <= 0;
+    if (aIn) out[m++] = a;
+    if (aIn != bIn) {
+      const float t = da / (da - db);
+      Corner c{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+      (axis == 0 ? c.x : c.y) = limit;
+      out[m++] = c;
+    }
+  }
+  return m;
+}
+
+bool axisAligned(const Vec2 (&c)[4]) {
+  return (c[0].y == c[1].y && c[1].x == c[2].x) || (c[0].x == c[1].x && c[1].y == c[2].y);
+}
+
+bool inside(const Vec2 (&c)[4], float w, float h) {
+  for (const Vec2& p : c)
+    if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) return false;
+  return true;
+}
+
 bool isOpaque(SDL_Surface* s) {
   Uint32 key = 0;
   if (SDL_GetColorKey(s, &key) == 0) return false;
@@ -111,6 +150,15 @@ bool SdlRenderer::ensureCanvas() {
 void SdlRenderer::beginFrame(Color clear) {
   quads_ = 0;
   if (mode_ == Mode::Canvas && ensureCanvas()) SDL_SetRenderTarget(renderer_, canvas_);
+  if (mode_ == Mode::Canvas && canvas_) {
+    targetW_ = canvasW_;
+    targetH_ = canvasH_;
+  } else if (mode_ == Mode::Surface && surface_) {
+    targetW_ = surface_->w;
+    targetH_ = surface_->h;
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
   SDL_RenderClear(renderer_);
@@ -139,7 +187,32 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
     v[3].tex_coord = {u0, v1};
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, sdlTexture, v, 4, kIndices, 6);
+  // SDL's software renderer crashes on a textured quad that is turned and reaches well
+  // past its target (a newspaper page coming in tilted at twice its size): such a quad is
+  // cut to the target first. Its corners are an affine image of a rectangle, so texture
+  // places interpolated along its edges stay exact.
+  if (!sdlTexture || axisAligned(corners) || inside(corners, static_cast<float>(targetW_), static_cast<float>(targetH_))) {
+    SDL_RenderGeometry(renderer_, sdlTexture, v, 4, kIndices, 6);
+    ++quads_;
+    return;
+  }
+  Corner a[8], b[8];
+  for (int i = 0; i < 4; ++i) a[i] = {v[i].position.x, v[i].position.y, v[i].tex_coord.x, v[i].tex_coord.y};
+  int n = clipSide(a, 4, b, 0, 0, false);
+  n = clipSide(b, n, a, 0, static_cast<float>(targetW_), true);
+  n = clipSide(a, n, b, 1, 0, false);
+  n = clipSide(b, n, a, 1, static_cast<float>(targetH_), true);
+  if (n < 3) return;  // wholly outside
+  SDL_Vertex fan[8];
+  int indices[18];
+  for (int i = 0; i < n; ++i) fan[i] = {{a[i].x, a[i].y}, color, {a[i].u, a[i].v}};
+  int k = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    indices[k++] = 0;
+    indices[k++] = i;
+    indices[k++] = i + 1;
+  }
+  SDL_RenderGeometry(renderer_, sdlTexture, fan, n, indices, k);
   ++quads_;
 }
 

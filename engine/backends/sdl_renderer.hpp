@@ -59,6 +59,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* surface_;
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
+  int targetW_ = 0, targetH_ = 0;  // what this frame draws into, in pixels
   bool framePresented_ = false;  // something was drawn since the start
   int quads_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -113,6 +113,32 @@ TEST_F(OffscreenTest, SeeThroughPixelsBlendAndFadedPicturesShowWhatIsBehind) {
   EXPECT_EQ(pixelAt(s, 400 + 30, 100), kGreen);
 }
 
+TEST_F(OffscreenTest, ATurnedPictureReachingFarPastTheScreenIsCutToIt) {
+  // A tilted page many times the screen's size (what a page slammed in at twice its size
+  // is on a large window); left of its middle it is red, right of it blue. Uncut, SDL's
+  // software renderer draws it wrong or crashes.
+  test::writePng(t.dir / "assets" / "story/page.png", 350, 293, [](int x, int) { return x < 175 ? kRed : kBlue; });
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    auto* page = view.display().newImage(view, "story/page.png", 350, 293);
+    page->x = 256;
+    page->y = 172;
+    page->rotation = -10;
+    page->xScale = page->yScale = 6;
+  });
+  ASSERT_NE(s, nullptr);
+  for (int y : {2, 192, 381}) {
+    EXPECT_EQ(pixelAt(s, 2, y), kRed) << y;
+    EXPECT_EQ(pixelAt(s, 509, y), kBlue) << y;
+  }
+  // The page's middle line, turned 10 degrees anticlockwise about (256, 172), lies 17.6
+  // right of the centre 100 units lower: the picture is mapped, not just filled. SDL's
+  // triangles land within two texels (12 pixels here) of the exact place.
+  EXPECT_EQ(pixelAt(s, 256 - 12, 172), kRed);
+  EXPECT_EQ(pixelAt(s, 256 + 15, 172), kBlue);
+  EXPECT_EQ(pixelAt(s, 274 - 12, 272), kRed);
+  EXPECT_EQ(pixelAt(s, 274 + 15, 272), kBlue);
+}
+
 TEST_F(OffscreenTest, AMissingPictureDrawsAPlaceholderOfItsSize) {
   SDL_Surface* s = frameOf([](engine::Group& view) { view.display().newImage(view, "decors/none.png", 80, 40)->x = 100; });
   ASSERT_NE(s, nullptr);

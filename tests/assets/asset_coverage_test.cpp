@@ -197,6 +197,7 @@ const DrawnAtOtherSize kDrawnAtOtherSize[] = {
     {"endless", "decors/montreal/batiment_3.png", 901, 333, "the endless skyline sizes its buildings itself"},
     {"endless", "obstacle/montreal/midLevel.png", 255, 244, "the endless wall is the Montreal one drawn 255 x 244"},
     {"carte", "interface/btBack.png", 56, 40, "the world map draws the shared back button at 56 x 40"},
+    {"option", "interface/btBack.png", 60, 61, "the options draw the shared back button at 60 x 61"},
 };
 
 bool drawnAtOtherSize(const std::string& scene, const PictureRequest& r) {

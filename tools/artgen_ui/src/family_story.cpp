@@ -134,12 +134,12 @@ void photoViral(cairo_t* cr, Box b, std::uint64_t) {
   }
 }
 
-// 3: gone training in the desert at dawn.
+// 3: gone training in the desert at dawn, leaving a taxi behind.
 void photoTraining(cairo_t* cr, Box b, std::uint64_t seed) {
   const double g = scene::backdrop(cr, b, Place::Road66, seed, 1.3);
   fig::brunt(cr, b.x + b.w * 0.55, g, b.h * 0.62, fig::running(0.3), {});
   fig::speedLines(cr, b.x + b.w * 0.4, g - b.h * 0.35, 30, 30, 5, 1.4);
-  // the truck he overtakes, far behind
+  // the taxi he overtakes, far behind
   fig::car(cr, b.x + b.w * 0.15, g - 2, b.w * 0.22, pal::yellow, 1.1, false);
   cairo_new_path(cr);
   for (int i = 0; i < 3; ++i) circlePath(cr, b.x + b.w * (0.76 + 0.04 * i), g - 3 - 2 * i, 3 + i);
@@ -310,11 +310,11 @@ void addStory(AssetList& list) {
        "and did not answer our calls.",
        "The clip everybody is watching.", 1, photoViral, false},
       {"story/journal3.png", intro, "THE BRUNT VANISHES",
-       "Seen running through the desert at dawn, faster than a truck.",
-       "A trucker says he was overtaken on Road 66 by a giant in a red vest who ran faster than his "
-       "truck and shouted the names of nerds. Others saw him smash a wall with one shoulder. Is The Brunt "
+       "Seen running through the desert at dawn, faster than a taxi.",
+       "A taxi driver says he was overtaken on Road 66 by a giant in a red vest who ran faster than his "
+       "cab and shouted the names of nerds. Others saw him smash a wall with one shoulder. Is The Brunt "
        "training for something? Nerds, be warned.",
-       "Faster than a truck, says the driver.", 0, photoTraining, false},
+       "Faster than my taxi, says the driver.", 0, photoTraining, false},
       {"story/journal4.png", intro, "THE BRUNT SWEARS REVENGE!",
        "Road 66, Montreal, Paris: no wall will stop him.",
        "In a letter to this paper The Brunt writes: 'They laughed. Now they run. I will smash every wall they "
@@ -323,8 +323,8 @@ void addStory(AssetList& list) {
        "The Brunt makes his promise.", 1, photoOath, true},
       {"story/journalFin.png", ending, "PARIS FALLS: THE REVENGE IS COMPLETE!",
        "The last wall breaks under the tower.",
-       "This morning The Brunt ran through the last wall of Paris at full speed. The nerds who laughed at him "
-       "are hiding under their desks from Road 66 to the banks of the river. 'Now we are even,' he said, "
+       "Road 66 first, then Montreal, and this morning the last wall of Paris, at full speed. The nerds who "
+       "laughed at him are hiding under their desks on both sides of the ocean. 'Now we are even,' he said, "
        "before eating a croissant in one bite.",
        "Paris, this morning. Not a wall left.", 1, photoParisFalls, true},
       {"story/newspaper_end.png", ending, "NERDS SAY SORRY",
