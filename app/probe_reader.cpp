@@ -25,7 +25,8 @@ void collectNamed(const engine::DisplayObject& object, std::vector<std::string>&
 
 std::vector<std::string_view> objectFields(const engine::DisplayObject& object) {
   std::vector<std::string_view> fields(kObjectFields.begin(), kObjectFields.end());
-  if (object.kind() == engine::ObjectKind::Sprite) fields.insert(fields.end(), kSpriteFields.begin(), kSpriteFields.end());
+  if (object.kind() == engine::ObjectKind::Sprite)
+    fields.insert(fields.end(), kSpriteFields.begin(), kSpriteFields.end());
   if (object.kind() == engine::ObjectKind::FrameList) fields.insert(fields.end(), {"frame", "image"});
   if (object.kind() == engine::ObjectKind::Image) fields.push_back("image");
   if (object.kind() == engine::ObjectKind::Text) fields.push_back("text");

@@ -191,7 +191,8 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
   // past its target (a newspaper page coming in tilted at twice its size): such a quad is
   // cut to the target first. Its corners are an affine image of a rectangle, so texture
   // places interpolated along its edges stay exact.
-  if (!sdlTexture || axisAligned(corners) || inside(corners, static_cast<float>(targetW_), static_cast<float>(targetH_))) {
+  if (!sdlTexture || axisAligned(corners) ||
+      inside(corners, static_cast<float>(targetW_), static_cast<float>(targetH_))) {
     SDL_RenderGeometry(renderer_, sdlTexture, v, 4, kIndices, 6);
     ++quads_;
     return;

@@ -20,8 +20,8 @@ struct SequenceSpec {
   std::vector<SequencePage> pages;  // in the order they come; a later one covers the earlier
   float pagesAboveCentre;           // the pages' centre this far above the screen's middle
   std::string_view music;
-  std::string_view doneKey;         // stored as 1 when the player leaves after the last page; empty: none
-  std::string_view next;            // the screen the last tap leads to
+  std::string_view doneKey;  // stored as 1 when the player leaves after the last page; empty: none
+  std::string_view next;     // the screen the last tap leads to
   engine::SceneParams nextParams;
 };
 

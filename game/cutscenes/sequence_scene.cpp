@@ -22,7 +22,8 @@ constexpr int kLeaveFadeMs = 150;
 
 class SequenceScene : public engine::Scene {
  public:
-  SequenceScene(std::shared_ptr<Shared> shared, SequenceSpec spec) : shared_(std::move(shared)), spec_(std::move(spec)) {}
+  SequenceScene(std::shared_ptr<Shared> shared, SequenceSpec spec)
+      : shared_(std::move(shared)), spec_(std::move(spec)) {}
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;

@@ -53,7 +53,8 @@ class OptionScene : public engine::Scene {
 
     const float cx = screen.centerX();
     image(view, "background", "interface/wall.png", 675, 384, cx, screen.centerY());
-    auto* back = image(view, "btBack", "interface/btBack.png", 60, 61, screen.leftEdge() + 30, screen.topEdge() + 30.5f);
+    auto* back =
+        image(view, "btBack", "interface/btBack.png", 60, 61, screen.leftEdge() + 30, screen.topEdge() + 30.5f);
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
 
     auto* moin = image(view, "moin", "interface/volume/moin.png", 34, 34, cx - kButtonBeside, kSliderY);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/newspaper_page.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
@@ -40,11 +41,14 @@ void buildResultsPanel(RunContext& ctx) {
 
   const std::string page(c.pageName);
   // The endless course cannot be won: it has no wins page.
+  auto& display = ctx.engine.display();
   if (c.hasEndWall) {
-    p.winsPage = panelImage(ctx, "interface/journal/newspaper_wins_" + page + ".png", 350, 293, 0, 0, "winsPage");
+    p.winsPage =
+        newNewspaperPage(display, *p.group, "interface/journal/newspaper_wins_" + page + ".png", "winsPage", 0, 0);
     p.winsPage->alpha = 0;
   }
-  p.failsPage = panelImage(ctx, "interface/journal/newspaper_fails_" + page + ".png", 350, 293, 0, 0, "failsPage");
+  p.failsPage =
+      newNewspaperPage(display, *p.group, "interface/journal/newspaper_fails_" + page + ".png", "failsPage", 0, 0);
   p.failsPage->alpha = 0;
 
   p.panelDistance = panelText(ctx, 95, -53, "panelDistance");

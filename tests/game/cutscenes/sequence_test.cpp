@@ -59,9 +59,9 @@ struct SequenceCase {
   const char* scene;
   int pages;
   const char* music;
-  const char* key;   // written on leaving; empty: none
+  const char* key;  // written on leaving; empty: none
   const char* next;
-  float pagesY;      // the pages' centre
+  float pagesY;  // the pages' centre
 };
 
 class EverySequence : public SequenceTest, public ::testing::WithParamInterface<SequenceCase> {};

@@ -77,8 +77,8 @@ TEST_F(OptionTest, AStoredVolumeIsReadToTheNearestTenthWithinRange) {
     const char* stored;
     int tenths;
     bool warned;
-  } cases[] = {{"0.3", 3, false}, {"0.349", 3, false}, {"0.35", 4, false}, {"0.04", 0, false},
-               {"1.7", 10, true},  {"-2", 0, true}};
+  } cases[] = {{"0.3", 3, false},  {"0.349", 3, false}, {"0.35", 4, false},
+               {"0.04", 0, false}, {"1.7", 10, true},   {"-2", 0, true}};
   for (const Case& c : cases) {
     open(std::string(R"({"volume": )") + c.stored + "}");
     EXPECT_EQ(tenths(), c.tenths) << c.stored;
