@@ -2,12 +2,9 @@
 
 namespace brunt::game {
 
-engine::Image* newNewspaperPage(engine::Display& display, engine::Group& parent, std::string_view picture,
-                                std::string name, float x, float y, float tilt) {
-  engine::Image* page = display.newImage(parent, picture, kPageWidth, kPageHeight);
-  page->name = std::move(name);
-  page->x = x;
-  page->y = y;
+engine::Image* placeNewspaperPage(SceneBuilder& place, std::string_view name, std::string_view picture, At at,
+                                  float tilt) {
+  engine::Image* page = place.image(name, picture, kPageWidth, kPageHeight, at);
   page->rotation = tilt;
   return page;
 }

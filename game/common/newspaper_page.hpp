@@ -4,19 +4,19 @@
 // with a tilt; a slam brings it from wherever it is to its own size and full opacity in
 // 150 ms, with the punch sound.
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "game/common/scene_builder.hpp"
 
 namespace brunt::game {
 
 constexpr float kPageWidth = 350, kPageHeight = 293;
 constexpr int kSlamMs = 150;
 
-// The page's picture at (x, y) of `parent`, tilted by `tilt` degrees clockwise.
-engine::Image* newNewspaperPage(engine::Display& display, engine::Group& parent, std::string_view picture,
-                                std::string name, float x, float y, float tilt = 0);
+// The page's picture, centred at `at`, tilted by `tilt` degrees clockwise.
+engine::Image* placeNewspaperPage(SceneBuilder& place, std::string_view name, std::string_view picture, At at,
+                                  float tilt = 0);
 
 // Slams the page: its running slam, if any, is dropped and a new one starts from where the
 // page is now, so a page slammed twice still lands exactly once. `landed` is called when

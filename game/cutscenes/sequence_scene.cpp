@@ -9,7 +9,9 @@
 
 #include "engine/engine.hpp"
 #include "game/common/newspaper_page.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
+#include "game/common/scene_visit.hpp"
 #include "game/cutscenes/sequence.hpp"
 
 namespace brunt::game {
@@ -27,10 +29,8 @@ class SequenceScene : public engine::Scene {
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
-    auto& display = engine.display();
     const auto& screen = engine.screen();
-    v_ = std::make_unique<Visit>();
-    v_->view = &view;
+    v_ = std::make_unique<Visit>(engine, view);
     applyVolume(*shared_);
     auto& audio = engine.audio();
     v_->punch = audio.loadSound("sound/introPunch.wav");
@@ -38,40 +38,33 @@ class SequenceScene : public engine::Scene {
     audio.playMusic(v_->music);
     shared_->backgroundMusicChannel = v_->music;
 
-    const float x = screen.centerX(), y = screen.centerY() - spec_.pagesAboveCentre;
+    SceneBuilder place(engine, view);
+    const At pagesAt{.x = screen.centerX(), .y = screen.centerY() - spec_.pagesAboveCentre};
     for (size_t i = 0; i < spec_.pages.size(); ++i) {
       const SequencePage& p = spec_.pages[i];
-      engine::Image* page = newNewspaperPage(display, view, p.picture, "page" + std::to_string(i + 1), x, y, p.tilt);
+      engine::Image* page = placeNewspaperPage(place, "page" + std::to_string(i + 1), p.picture, pagesAt, p.tilt);
       page->xScale = page->yScale = kPageStartScale;
       page->alpha = i == 0 ? 1 : 0;
       v_->pages.push_back({page, i == 0});
     }
-
-    v_->promptSheet = loadSheet(engine, "anim/continu.png", 139, 13, 10, 278, 24);
-    v_->prompt = display.newSprite(view, {{v_->promptSheet.sheet, 1, 10}}, {engine::Sequence{"blink", 1, 10, 800, 0}});
-    v_->prompt->name = "continu";
-    v_->prompt->x = screen.centerX();
-    v_->prompt->y = screen.centerY() + kPromptBelowMiddle;
-    v_->prompt->xScale = v_->prompt->yScale = v_->promptSheet.spriteScale;
-    v_->prompt->setSequence("blink");
-    v_->prompt->play();
+    place
+        .sprite("continu", {"anim/continu.png", 139, 13, 10, "blink", 800, 0, 278, 24},
+                {.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle})
+        ->play();
 
     probes().add("pagesShown", [this] {
-      double shown = 0;
-      if (v_)
-        for (const Page& p : v_->pages) shown += p.shown ? 1 : 0;
-      return engine::ProbeValue(shown);
+      const auto shown =
+          v_ ? std::count_if(v_->pages.begin(), v_->pages.end(), [](const Page& p) { return p.shown; }) : 0;
+      return engine::ProbeValue(static_cast<double>(shown));
     });
   }
 
   void enter() override {
-    auto& input = shared_->engine.input();
-    v_->touch = input.addScreenTouchListener([this](const engine::TouchEvent& e) {
+    v_->visit.onScreenTouch([this](const engine::TouchEvent& e) {
       onTouch(e);
       return false;
     });
-    v_->keys = input.addKeyListener([this](const engine::KeyEvent& k) {
-      if (!k.down || k.repeat || (k.keyName != "Space" && k.keyName != "Return")) return false;
+    v_->visit.onKeyPress({"Space", "Return"}, [this] {
       nextPage();
       return true;
     });
@@ -80,14 +73,8 @@ class SequenceScene : public engine::Scene {
 
   void exit() override {
     if (!v_) return;
-    auto& input = shared_->engine.input();
-    input.removeListener(v_->touch);
-    input.removeListener(v_->keys);
-    if (v_->prompt) v_->prompt->removeSelf();
-    v_->prompt = nullptr;
-    v_->promptSheet = {};
     v_->pages.clear();
-    tearDown(*v_->view);
+    v_->visit.end();
   }
 
   void destroy() override { v_.reset(); }
@@ -100,14 +87,11 @@ class SequenceScene : public engine::Scene {
 
   // What one visit builds; a new one on every visit.
   struct Visit {
-    engine::Group* view = nullptr;
+    Visit(engine::Engine& engine, engine::Group& view) : visit(engine, view) {}
+    SceneVisit visit;
     std::vector<Page> pages;
-    engine::Sprite* prompt = nullptr;
-    SheetChoice promptSheet;
     engine::SoundHandle punch = engine::kNoSound, music = engine::kNoSound;
-    engine::ListenerId touch = 0, keys = 0;
     std::vector<int> fingersDown;  // touches that began here and may still end as a tap
-    bool leaving = false;
   };
 
   // A tap anywhere: a finger that went down and came up again, wherever it moved between.
@@ -130,7 +114,7 @@ class SequenceScene : public engine::Scene {
 
   // The first page after the first that has not landed yet; none left: leave.
   void nextPage() {
-    if (v_->leaving) return;
+    if (v_->visit.leaving()) return;
     for (size_t i = 1; i < v_->pages.size(); ++i) {
       if (!v_->pages[i].shown) {
         slam(i);
@@ -141,15 +125,16 @@ class SequenceScene : public engine::Scene {
   }
 
   void loaded() {
-    auto& engine = shared_->engine;
+    Shared& shared = *shared_;
+    const engine::SoundHandle music = v_->music;
     if (!spec_.doneKey.empty()) {
-      shared_->gameData.store(spec_.doneKey, 1);
-      shared_->gameData.save();
+      shared.gameData.store(spec_.doneKey, 1);
+      shared.gameData.save();
     }
-    v_->leaving = engine.scenes().gotoScene(spec_.next, {engine::Effect::Fade, kLeaveFadeMs}, spec_.nextParams);
-    if (!v_ || !v_->leaving) return;  // refused: the last page stays and the next tap tries again
-    engine.audio().stop(engine::Audio::kMusicChannel);
-    if (shared_->backgroundMusicChannel == v_->music) shared_->backgroundMusicChannel = engine::kNoSound;
+    // Refused (a transition still runs): the last page stays and the next tap tries again.
+    if (!v_->visit.leave(spec_.next, {engine::Effect::Fade, kLeaveFadeMs}, spec_.nextParams)) return;
+    shared.engine.audio().stop(engine::Audio::kMusicChannel);
+    if (shared.backgroundMusicChannel == music) shared.backgroundMusicChannel = engine::kNoSound;
   }
 
   std::shared_ptr<Shared> shared_;

@@ -41,14 +41,12 @@ void buildResultsPanel(RunContext& ctx) {
 
   const std::string page(c.pageName);
   // The endless course cannot be won: it has no wins page.
-  auto& display = ctx.engine.display();
+  SceneBuilder place(ctx.engine, *p.group);
   if (c.hasEndWall) {
-    p.winsPage =
-        newNewspaperPage(display, *p.group, "interface/journal/newspaper_wins_" + page + ".png", "winsPage", 0, 0);
+    p.winsPage = placeNewspaperPage(place, "winsPage", "interface/journal/newspaper_wins_" + page + ".png", {});
     p.winsPage->alpha = 0;
   }
-  p.failsPage =
-      newNewspaperPage(display, *p.group, "interface/journal/newspaper_fails_" + page + ".png", "failsPage", 0, 0);
+  p.failsPage = placeNewspaperPage(place, "failsPage", "interface/journal/newspaper_fails_" + page + ".png", {});
   p.failsPage->alpha = 0;
 
   p.panelDistance = panelText(ctx, 95, -53, "panelDistance");
