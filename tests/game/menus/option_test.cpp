@@ -13,11 +13,6 @@ namespace {
 
 using engine::TouchPhase;
 
-class StandInScene : public engine::Scene {
- public:
-  void create(engine::Group&, const engine::SceneParams&) override {}
-};
-
 class OptionTest : public GameFixture {
  protected:
   void open(const std::string& json = "{}") {
@@ -136,7 +131,7 @@ TEST_F(OptionTest, TheTutorialCanBeReplayedEvenWhenDone) {
     EXPECT_EQ(scene(), "option");
     EXPECT_TRUE(logged("no scene named \"tutorial\""));
     EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Playing);
-    engine().scenes().registerScene("tutorial", std::make_unique<StandInScene>());
+    provide("tutorial");
   }
   ASSERT_TRUE(tap("tutorial"));
   frames(1);

@@ -14,7 +14,7 @@ class LeaveTest : public test::RunFixture {
   void start(const std::string& course, const std::string& json = "") {
     startRun(course, json);
     restartIsTheRelay_ = engine().scenes().has("restart");
-    for (const char* s : {"carte", "ending", "restart", "shop"}) ensureScene(s);
+    for (const char* s : {"carte", "ending", "restart", "shop"}) provide(s);
     frames(3);
   }
   // Breaks the end wall and lets the road brake to a stop; a pause taken while it brakes

@@ -66,7 +66,7 @@ TEST_F(PauseTest, PauseHoldsTheRestOfTheDash) {
 
 TEST_F(PauseTest, QuitFromThePauseCreditsNothingButTakesTheUsedDynamite) {
   startClear("route66", R"({"dynamite": 1, "boost": 1, "moneyUsa": 7})");
-  ensureScene("carte");
+  provide("carte");
   ASSERT_TRUE(flag("hasDynamite"));
   Car& car = run().pools.car;
   car.isAlive = true;
@@ -102,7 +102,7 @@ TEST_F(PauseTest, QuitFromThePauseCreditsNothingButTakesTheUsedDynamite) {
 
 TEST_F(PauseTest, QuitAnswersOnlyATouchDown) {
   startClear();
-  ensureScene("carte");
+  provide("carte");
   press("btPause");
   frames(2);
   auto at = centreOf("btQuit");

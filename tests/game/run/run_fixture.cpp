@@ -4,13 +4,6 @@
 
 namespace brunt::test {
 
-namespace {
-class EmptyScene : public engine::Scene {
- public:
-  void create(engine::Group&, const engine::SceneParams&) override {}
-};
-}  // namespace
-
 void RunFixture::startRun(const std::string& course, const std::string& json) {
   if (!json.empty()) writeData(json);
   boot(course);
@@ -38,10 +31,6 @@ double RunFixture::number(std::string_view probeName) const {
 }
 
 bool RunFixture::flag(std::string_view probeName) const { return number(probeName) != 0; }
-
-void RunFixture::ensureScene(const std::string& name) {
-  if (!engine().scenes().has(name)) engine().scenes().registerScene(name, std::make_unique<EmptyScene>());
-}
 
 void RunFixture::topUpLife() { run().hero.life = run().state.maxLife; }
 

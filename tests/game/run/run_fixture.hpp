@@ -18,9 +18,6 @@ class RunFixture : public GameFixture {
   game::RunContext& run();
   double number(std::string_view probeName) const;
   bool flag(std::string_view probeName) const;
-  // Registers a scene that does nothing under a name no other part of the game has
-  // registered yet, so a switch to it can be seen.
-  void ensureScene(const std::string& name);
   // Keeps the hero from running out of life for a long scenario.
   void topUpLife();
   // Moves a city run into the clear stretch before its mid-course warning, where no event
