@@ -332,7 +332,7 @@ void addStory(AssetList& list) {
        "The chess club that filmed the fall has deleted its video and brought The Brunt an apology and a very "
        "large cake. He accepted both. 'No more laughing,' said the club's captain, still shaking. The Brunt "
        "says he will keep running, just in case.",
-       "The apology, on their knees.", 0, photoSorry, false},
+       "The apology, bowing low.", 0, photoSorry, false},
       {"story/newspaper_thanks.png", ending, "THANKS FOR PLAYING!",
        "The endless road is open: how far can you go?",
        "The Brunt thanks every reader who ran with him. The road does not end here: from the Montreal "
