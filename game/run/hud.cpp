@@ -100,10 +100,12 @@ void buildHud(RunContext& ctx) {
                            "speedMeter");
   h.speedMeter->setFrame(speedometerFrame(ctx.hero.speed));
 
+  // The counters' digits (Umbrage 20: 14 units tall, from one unit below the text's top)
+  // sit in the light window of their label, 1.5 units under its top edge.
   h.scoreLabel = topLeftImage(ctx, "interface/score.png", 160, 18, cx + 20, top + 25);
-  h.scoreText = topLeftText(ctx, cx + 82, top + 22.5f, "scoreText");
+  h.scoreText = topLeftText(ctx, cx + 82, top + kCounterTop, "scoreText");
   h.currencyLabel = topLeftImage(ctx, c.hudLabel, 160, 18, cx - 160, top + 25);
-  h.moneyText = topLeftText(ctx, cx + c.moneyTextOffset, top + 22.5f, "moneyText");
+  h.moneyText = topLeftText(ctx, cx + c.moneyTextOffset, top + kCounterTop, "moneyText");
 
   const std::string n = std::to_string(c.warningNumber);
   h.midWarning = hudSprite(ctx, "interface/midlevel_" + n + ".png", 204, 46, 412, 91, 10, "blink", 600, 0, cx,

@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "game/game.hpp"
+#include "game/run/hud.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_scenes.hpp"
 
@@ -94,9 +95,9 @@ TEST_P(HudLayoutTest, ItemsSitAtTheirEdges) {
       // are 161 by 161 there, the warnings' 412 by 91.
       {"speedMeter", h.speedMeter, Centre, L + 45, 45, 80.5f, 80.5f},
       {"score label", h.scoreLabel, TopLeft, CX + 20, T + 25, 160, 18},
-      {"scoreText", h.scoreText, TopLeft, CX + 82, T + 22.5f, 0, 0},
+      {"scoreText", h.scoreText, TopLeft, CX + 82, T + kCounterTop, 0, 0},
       {"currency label", h.currencyLabel, TopLeft, CX - 160, T + 25, 160, 18},
-      {"moneyText", h.moneyText, TopLeft, CX - 95, T + 22.5f, 0, 0},
+      {"moneyText", h.moneyText, TopLeft, CX - 95, T + kCounterTop, 0, 0},
       {"midWarning", h.midWarning, Centre, CX, CY - 75, 206, 45.5f},
       {"endWarning", h.endWarning, Centre, CX, CY - 75, 206, 45.5f},
       {"goalUnlock", h.goalUnlock, Centre, 256, 125, 64, 62},

@@ -76,8 +76,8 @@ void speedometer(cairo_t* cr, const Frame& f) {
     const Rgb on = k < 0.45 ? mix(pal::green.base, pal::yellow.base, k / 0.45)
                             : mix(pal::yellow.base, pal::red.base, (k - 0.45) / 0.55);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 1.5, r - 8, t0, t1);
-    cairo_arc_negative(cr, cx, cy - 1.5, r - 16, t1, t0);
+    cairo_arc(cr, cx, cy - 1.5, r - 6, t0, t1);
+    cairo_arc_negative(cr, cx, cy - 1.5, r - 12.5, t1, t0);
     cairo_close_path(cr);
     colour(cr, i < lit ? on : mix(pal::grey.base, pal::cream.base, 0.4));
     cairo_fill_preserve(cr);
@@ -86,24 +86,26 @@ void speedometer(cairo_t* cr, const Frame& f) {
     cairo_stroke(cr);
   }
   // The numbers inside the ring. Segment i stands for the speeds 20 i to 20 (i + 1), so
-  // the speed v sits v / 20 segments round the dial.
-  TextStyle number{Font::Umbrage, 7.5, pal::ink};
+  // the speed v sits v / 20 segments round the dial. The run shows this sheet 81 pixels
+  // wide on the smallest screen, so the segments are kept slim and the numbers get the
+  // room: 11 units, about 8 pixels of digit there.
+  TextStyle number{Font::Umbrage, 11, pal::ink};
   for (int v = 0; v <= 200; v += 50) {
     const double t = a0 + sweep * (v / 20.0) / 11.0;
     const std::string digits = std::to_string(v);
     number.fill = v == 200 ? pal::red.shade : pal::ink;
-    textCentred(cr, number, cx + 15.5 * std::cos(t), cy - 1.5 + 15.5 * std::sin(t), digits);
+    textCentred(cr, number, cx + 16 * std::cos(t), cy - 1.5 + 16 * std::sin(t), digits);
   }
-  TextStyle label{Font::Umbrage, 10, pal::ink};
+  TextStyle label{Font::Umbrage, 9, pal::ink};
   label.tracking = 0.6;
-  textCentred(cr, label, cx, cy + 17, "SPEED");
+  textCentred(cr, label, cx, cy + 19, "SPEED");
   // the needle
   const double na = a0 + sweep * (f.index + 0.5) / 11.0;
   cairo_save(cr);
   cairo_translate(cr, cx, cy - 1.5);
   cairo_rotate(cr, na);
   cairo_new_path(cr);
-  polygonPath(cr, {-4, -2.6, r - 9, -0.6, r - 9, 0.6, -4, 2.6});
+  polygonPath(cr, {-4, -2.6, r - 7, -0.6, r - 7, 0.6, -4, 2.6});
   fillInk(cr, pal::red.base, 1.2);
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -120,9 +122,9 @@ void speedometer(cairo_t* cr, const Frame& f) {
 }
 
 // A HUD label: a tag with the word on the left, a light window for the number after it.
-// The run prints its number in black (Umbrage 20) from 8 units right of the tag; the
-// digits' tops stand 2.5 units above the picture, so the window uses the picture's full
-// height and the digits sit on cream from their shoulders down.
+// The run prints its number in black (Umbrage 20) from 8 units right of the tag, the
+// digits 14 units tall from 1.5 units below the picture's top (game/run/hud.cpp): the
+// window uses the picture's full height and keeps only a thin shade under them.
 void hudLabel(cairo_t* cr, double tagW, std::string_view word, int icon) {
   const double h = 18, lw = 1.4;
   const Box window{tagW - 6, lw / 2, 160 - tagW + 6 - lw / 2, h - lw};
@@ -135,7 +137,7 @@ void hudLabel(cairo_t* cr, double tagW, std::string_view word, int icon) {
   cairo_new_path(cr);
   roundRect(cr, window.x, window.y, window.w, window.h, 4);
   cairo_clip(cr);
-  cairo_rectangle(cr, window.x, window.bottom() - 3, window.w, 3);
+  cairo_rectangle(cr, window.x, window.bottom() - 1.5, window.w, 1.5);
   colour(cr, pal::cream.shade);
   cairo_fill(cr);
   cairo_restore(cr);

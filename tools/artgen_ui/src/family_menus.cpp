@@ -59,7 +59,9 @@ void menuWall(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   cairo_rectangle(cr, -2, dado, w + 4, 10);
   fillInk(cr, pal::wood.base, 2);
-  // posters in the margins (the content area starts 94 in)
+  // Two posters just inside the content area (which starts 94 in), between the menu's
+  // pictures and the screen's edge at 4:3: a wider screen only shows more wallpaper, so
+  // nothing on the wall is ever cut by the edge of the screen.
   auto poster = [&](double x, double y, double pw, double ph, double tilt, const Tone& t, const char* l1,
                     const char* l2) {
     cairo_save(cr);
@@ -80,12 +82,14 @@ void menuWall(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
     return Box{x - pw / 2 + 5, y - ph / 2 + 5, pw - 10, ph * 0.55};
   };
-  const Box p1 = poster(47, 120, 70, 100, -0.06, pal::red, "WANTED", "NERDS, ANY SIZE");
-  fig::nerdBust(cr, p1.cx() + 4, p1.bottom() - 2, p1.h * 0.9, fig::nerdLook(2), 0, 1.0);
-  const Box p2 = poster(w - 47, 110, 70, 100, 0.07, pal::blue, "THE BRUNT", "WORLD TOUR");
-  fig::bruntHead(cr, p2.cx(), p2.cy() + 2, p2.h * 0.8, fig::Face::Angry, 1.4);
-  pin(cr, 47, 74, 3.5, pal::yellow);
-  pin(cr, w - 47, 64, 3.5, pal::yellow);
+  const double content = (w - 512) / 2;
+  const double leftX = content + 25, rightX = content + 512 - 30;
+  const Box p1 = poster(leftX, 112, 42, 66, -0.05, pal::red, "WANTED", "NERDS, ANY SIZE");
+  fig::nerdBust(cr, p1.cx() + 2, p1.bottom() - 1.5, p1.h * 0.9, fig::nerdLook(2), 0, 1.0);
+  const Box p2 = poster(rightX, 104, 46, 70, 0.06, pal::blue, "THE BRUNT", "WORLD TOUR");
+  fig::bruntHead(cr, p2.cx(), p2.cy() + 1.5, p2.h * 0.8, fig::Face::Angry, 1.2);
+  pin(cr, leftX, 82, 3, pal::yellow);
+  pin(cr, rightX, 72, 3, pal::yellow);
 }
 
 void table(cairo_t* cr, double w, double h) {
@@ -495,16 +499,20 @@ void postcard(cairo_t* cr, double w, double h, Place place, const char* city, bo
   cairo_new_path(cr);
   cairo_rectangle(cr, pic.x, pic.y, pic.w, pic.h);
   ink(cr, 1.5);
-  // the title across the top right, the stamp in the corner
+  // the title across the top right, the stamp in the corner: the title keeps to the band
+  // between the score board (which ends at x 120) and the stamp, its outline included
+  const double stampLeft = w - 36;
+  const double titleLeft = 124, titleRight = stampLeft - 5;
   TextStyle small{Font::FrancoisOne, 8.5, pal::white, 1.1};
+  small = fitted(cr, small, "GREETINGS FROM", titleRight - titleLeft - 2 * small.outline);
   TextStyle big{Font::Umbrage, 27, pal::yellow.base, 1.8};
   big.tracking = 0.8;
-  big = fitted(cr, big, city, 68);
-  const double tx = 159;
+  big = fitted(cr, big, city, titleRight - titleLeft - 2 * big.outline);
+  const double tx = (titleLeft + titleRight) / 2;
   textCentred(cr, small, tx, 15, "GREETINGS FROM");
   textCentred(cr, big, tx, 33, city);
   cairo_new_path(cr);
-  cairo_rectangle(cr, w - 36, 9, 26, 30);
+  cairo_rectangle(cr, stampLeft, 9, 26, 30);
   fillInk(cr, pal::cream.base, 1);
   cairo_new_path(cr);
   cairo_rectangle(cr, w - 33, 12, 20, 24);

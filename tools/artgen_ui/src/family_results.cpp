@@ -2,6 +2,7 @@
 // over them (FrancoisOne 22, black), so each page keeps a clear strip from x = 268 to
 // the right edge on the rows of the distance, score, money and total, with the labels
 // just left of it; the buttons sit on the coupon along the bottom.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,10 +82,15 @@ void photoScene(cairo_t* cr, Box b, Place place, Outcome outcome, std::uint64_t 
   }
 }
 
-void rowLabel(cairo_t* cr, double rowTop, std::string_view word) {
-  const double cy = rowTop + 12.5;
+TextStyle rowLabelStyle() {
   TextStyle s{Font::Umbrage, 17, pal::ink};
   s.tracking = 0.6;
+  return s;
+}
+
+void rowLabel(cairo_t* cr, double rowTop, std::string_view word) {
+  const double cy = rowTop + 12.5;
+  const TextStyle s = rowLabelStyle();
   text(cr, s, kNumberX - 5, cy + capHeight(cr, s) / 2, word, Align::Right);
   // the dotted line the number sits on
   cairo_new_path(cr);
@@ -93,8 +99,14 @@ void rowLabel(cairo_t* cr, double rowTop, std::string_view word) {
   cairo_fill(cr);
 }
 
+// The coupon under the photo, which the game's buttons sit on: its right-hand button ends at
+// x 222.5 (centred at panel x 20, 55 wide), and its dashed edge keeps clear of the total's label
+// on the same rows.
 void coupon(cairo_t* cr) {
-  const Box c{38, 229, 194, 35};
+  constexpr double kButtonsRight = 175 + 20 + 55 / 2.0;
+  const double labelLeft = kNumberX - 5 - textWidth(cr, rowLabelStyle(), "TOTAL");
+  const double right = std::max(kButtonsRight + 2.5, labelLeft - 6);
+  const Box c{38, 229, right - 38, 35};
   cairo_new_path(cr);
   cairo_rectangle(cr, c.x, c.y, c.w, c.h);
   colour(cr, pal::cream.base, 0.7);

@@ -97,7 +97,8 @@ TEST_F(PaintedPicture, CountersHaveALightWindowUnderTheDigits) {
     SCOPED_TRACE(c.path);
     paint(c.path);
     if (HasFatalFailure()) return;
-    const Area digits{c.textLeft, 2, 150, 15};
+    // the digits' rows: 14 units from 1.5 below the picture's top
+    const Area digits{c.textLeft, 2, 150, 16};
     double darkest = 1;
     for (int y = digits.y0; y < digits.y1; ++y)
       for (int x = digits.x0; x < digits.x1; ++x) darkest = std::min(darkest, luminance(at(x, y)));
