@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace brunt::artgen {
@@ -101,14 +102,34 @@ void drawTorso(cairo_t* cr, Pt hip, double lean) {
 }
 
 // The head in its own frame: origin at the top of the neck, facing +x.
+const std::vector<Pt>& headShape() {
+  static const std::vector<Pt> pts{{-11, -19}, {-11, -29}, {-7, -34}, {9, -35}, {13, -30}, {15, -25},
+                                   {15.5, -22}, {20.5, -17.5}, {16.5, -15}, {17.5, -13}, {17, -10.5}, {20.5, -7},
+                                   {19, -1}, {6, 0}, {-2, -2}, {-8, -8}};
+  return pts;
+}
+// Its outline with the flat-top hair, which stands a little above the skin.
+const std::vector<Pt>& headOutline() {
+  static const std::vector<Pt> pts{{-12, -20}, {-11.5, -36}, {12, -37.5}, {14.5, -31.5}, {15, -25},
+                                   {15.5, -22}, {20.5, -17.5}, {16.5, -15}, {17.5, -13}, {17, -10.5}, {20.5, -7},
+                                   {19, -1}, {6, 0}, {-2, -2}, {-8, -8}};
+  return pts;
+}
+// The part of the head a hand must never cover: the brow, the eye, the nose and the mouth, in
+// front of the ear. The jaw under the mouth may be passed in front of.
+const std::vector<Pt>& faceShape() {
+  static const std::vector<Pt> pts{{5, -29}, {15.5, -25.5}, {15.5, -22}, {20.5, -17.5}, {17.5, -13},
+                                   {19, -7}, {6, -7}};
+  return pts;
+}
+
+thread_local HeroPoseLog* gPoseLog = nullptr;
+
 void drawHead(cairo_t* cr, HeroFace face) {
   const Rgb skin = kHero.skin;
   // Neck, thick as a bull's.
   paint(cr, [&](cairo_t* c) { pathCapsule(c, {-1, 7}, {2, -6}, 10.0, 9.0); }, toon(skin));
-  const std::vector<Pt> head{{-11, -19}, {-11, -29}, {-7, -34}, {9, -35}, {13, -30}, {15, -25},
-                             {15.5, -22}, {20.5, -17.5}, {16.5, -15}, {17.5, -13}, {17, -10.5}, {20.5, -7},
-                             {19, -1}, {6, 0}, {-2, -2}, {-8, -8}};
-  paint(cr, [&](cairo_t* c) { pathPoly(c, head); }, toon(skin));
+  paint(cr, [&](cairo_t* c) { pathPoly(c, headShape()); }, toon(skin));
   // Stubble on the big jaw.
   fillOnly(cr, [](cairo_t* c) { pathPoly(c, {{0, -2}, {18, -1.5}, {20, -7}, {17, -11}, {8, -10}, {2, -7}}); },
            shadeOf(skin, 0.18));
@@ -184,44 +205,153 @@ void drawHead(cairo_t* cr, HeroFace face) {
   }
 }
 
+// The joints of a pose, relative to the hip, before the figure is scaled; `hipY` is where the
+// hip then stands in the frame.
+struct Skeleton {
+  Limb legF, legB, armF, armB;
+  std::vector<Pt> bootF, bootB;
+  Pt neck;
+  double headTurn = 0;
+  double hipY = 0;
+};
+
+Skeleton skeletonOf(const HeroPose& p) {
+  Skeleton k;
+  const Pt origin{0, 0};
+  k.legF = solve(origin + Pt{2, 0}, p.legFront, p.kneeFront, kThigh, kShin);
+  k.legB = solve(origin + Pt{-3, 0}, p.legBack, p.kneeBack, kThigh, kShin);
+  k.bootF = bootAt(k.legF.end, k.legF.endAngle, p.footFront);
+  k.bootB = bootAt(k.legB.end, k.legB.endAngle, p.footBack);
+  k.hipY = p.hip.y;
+  if (p.onGround) {
+    const double low = std::max(lowestOf(k.bootF), lowestOf(k.bootB)) * p.size + 1.5;  // half the outline
+    k.hipY = p.ground - low;
+  }
+  const Pt up = limbDir(180 - p.lean);  // the torso axis, from the hip upwards
+  k.neck = up * kTorso;
+  const Pt shoulderF = up * (kTorso - 7) + rotated(up, 90) * 1.0;
+  const Pt shoulderB = up * (kTorso - 6) + rotated(up, 90) * -2.0;
+  k.armF = solve(shoulderF, p.armFront, p.elbowFront, kUpperArm, kForearm);
+  k.armB = solve(shoulderB, p.armBack, p.elbowBack, kUpperArm, kForearm);
+  k.headTurn = p.lean * 0.55 + p.headTilt;
+  return k;
+}
+
+// The fist's disc, as drawArm paints it (the outline included).
+constexpr double kFistRadius = 8.6 + kLine / 2;
+constexpr double kForearmRadius = 6.0;
+
+double distanceToSegment(Pt p, Pt a, Pt b) {
+  const Pt ab = b - a, ap = p - a;
+  const double len2 = ab.x * ab.x + ab.y * ab.y;
+  const double t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0, 1.0) : 0.0;
+  const Pt q = a + ab * t;
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+bool inside(Pt p, const std::vector<Pt>& poly) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt a = poly[i], b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+// How far the disc round `c` of radius `r` reaches into the polygon: positive when they overlap.
+double overlap(Pt c, double r, const std::vector<Pt>& poly) {
+  double d = 1e9;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) d = std::min(d, distanceToSegment(c, poly[j], poly[i]));
+  return inside(c, poly) ? r + d : r - d;
+}
+
+// Depth of a capsule from a to b (radius r) into the polygon, sampled along its axis.
+double overlap(Pt a, Pt b, double r, const std::vector<Pt>& poly) {
+  double deepest = -1e9;
+  for (int i = 0; i <= 8; ++i) deepest = std::max(deepest, overlap(a + (b - a) * (i / 8.0), r, poly));
+  return deepest;
+}
+
 }  // namespace
 
-Pt drawHero(cairo_t* cr, HeroPose p) {
-  Saved keep(cr);
-  // Geometry relative to the hip.
-  const Pt origin{0, 0};
-  const Limb legF = solve(origin + Pt{2, 0}, p.legFront, p.kneeFront, kThigh, kShin);
-  const Limb legB = solve(origin + Pt{-3, 0}, p.legBack, p.kneeBack, kThigh, kShin);
-  const auto bootF = bootAt(legF.end, legF.endAngle, p.footFront);
-  const auto bootB = bootAt(legB.end, legB.endAngle, p.footBack);
-  if (p.onGround) {
-    const double low = std::max(lowestOf(bootF), lowestOf(bootB)) * p.size + 1.5;  // half the outline
-    p.hip.y = p.ground - low;
+HeroPoseLog::HeroPoseLog() : outer_(gPoseLog) { gPoseLog = this; }
+HeroPoseLog::~HeroPoseLog() { gPoseLog = outer_; }
+
+HeroFigure heroFigure(const HeroPose& p) {
+  const Skeleton k = skeletonOf(p);
+  auto toFrame = [&](Pt local) { return Pt{p.hip.x + local.x * p.size, k.hipY + local.y * p.size}; };
+  auto headToFrame = [&](Pt inHead) { return toFrame(k.neck + rotated(inHead, k.headTurn)); };
+  HeroFigure fig;
+  for (const Pt& q : headOutline()) fig.head.push_back(headToFrame(q));
+  for (const Pt& q : faceShape()) fig.face.push_back(headToFrame(q));
+  auto fist = [&](const Limb& l, bool over) {
+    HeroFist f;
+    f.wrist = toFrame(l.end);
+    f.centre = toFrame(l.end + limbDir(l.endAngle, 3.5));
+    f.radius = kFistRadius * p.size;
+    f.overHead = over;
+    return f;
+  };
+  fig.front = fist(k.armF, true);
+  fig.back = fist(k.armB, p.backArmOverHead);
+  return fig;
+}
+
+std::vector<std::string> faceClashes(const HeroPose& p) {
+  const Skeleton k = skeletonOf(p);
+  const HeroFigure fig = heroFigure(p);
+  auto toFrame = [&](Pt local) { return Pt{p.hip.x + local.x * p.size, k.hipY + local.y * p.size}; };
+  std::vector<std::string> out;
+  // A touch of the outlines is allowed; a unit of real cover is not.
+  constexpr double kSlack = 1.0;
+  struct Arm {
+    const char* name;
+    const HeroFist& fist;
+    const Limb& limb;
+  };
+  auto units = [](double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " (%.1f units deep)", d);
+    return std::string(buf);
+  };
+  for (const Arm& a : {Arm{"front", fig.front, k.armF}, Arm{"back", fig.back, k.armB}}) {
+    if (a.fist.overHead) {
+      const double fist = overlap(a.fist.centre, a.fist.radius, fig.face);
+      const double forearm = overlap(toFrame(a.limb.joint), toFrame(a.limb.end), kForearmRadius * p.size, fig.face);
+      if (fist > kSlack)
+        out.push_back(std::string("the ") + a.name + " fist covers the face" + units(fist));
+      else if (forearm > kSlack)
+        out.push_back(std::string("the ") + a.name + " forearm crosses the face" + units(forearm));
+    } else if (overlap(a.fist.centre, a.fist.radius, fig.head) > a.fist.radius * 0.6) {
+      out.push_back(std::string("the ") + a.name + " fist is hidden behind the head");
+    }
   }
+  return out;
+}
+
+Pt drawHero(cairo_t* cr, HeroPose p) {
+  if (gPoseLog) gPoseLog->add(p);
+  Saved keep(cr);
+  const Skeleton k = skeletonOf(p);
+  p.hip.y = k.hipY;
   cairo_translate(cr, p.hip.x, p.hip.y);
   cairo_scale(cr, p.size, p.size);
 
-  const Pt up = limbDir(180 - p.lean);  // the torso axis, from the hip upwards
-  const Pt neck = up * kTorso;
-  const Pt shoulderF = up * (kTorso - 7) + rotated(up, 90) * 1.0;
-  const Pt shoulderB = up * (kTorso - 6) + rotated(up, 90) * -2.0;
-  const Limb armF = solve(shoulderF, p.armFront, p.elbowFront, kUpperArm, kForearm);
-  const Limb armB = solve(shoulderB, p.armBack, p.elbowBack, kUpperArm, kForearm);
-
-  if (!p.backArmOverHead) drawArm(cr, armB, true, p.openHands);
-  drawLeg(cr, legB, bootB, true);
-  drawLeg(cr, legF, bootF, false);
+  const Pt origin{0, 0};
+  if (!p.backArmOverHead) drawArm(cr, k.armB, true, p.openHands);
+  drawLeg(cr, k.legB, k.bootB, true);
+  drawLeg(cr, k.legF, k.bootF, false);
   drawTorso(cr, origin, p.lean);
   {
     Saved s(cr);
-    cairo_translate(cr, neck.x, neck.y);
-    cairo_rotate(cr, deg2rad(p.lean * 0.55 + p.headTilt));
+    cairo_translate(cr, k.neck.x, k.neck.y);
+    cairo_rotate(cr, deg2rad(k.headTurn));
     drawHead(cr, p.face);
   }
-  if (p.backArmOverHead) drawArm(cr, armB, true, p.openHands);
-  drawArm(cr, armF, false, p.openHands);
-  const Pt headLocal = rotated(Pt{3, -20}, p.lean * 0.55 + p.headTilt);
-  return {p.hip.x + (neck.x + headLocal.x) * p.size, p.hip.y + (neck.y + headLocal.y) * p.size};
+  if (p.backArmOverHead) drawArm(cr, k.armB, true, p.openHands);
+  drawArm(cr, k.armF, false, p.openHands);
+  const Pt headLocal = rotated(Pt{3, -20}, k.headTurn);
+  return {p.hip.x + (k.neck.x + headLocal.x) * p.size, p.hip.y + (k.neck.y + headLocal.y) * p.size};
 }
 
 }  // namespace brunt::artgen

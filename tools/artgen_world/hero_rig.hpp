@@ -3,6 +3,9 @@
 // angles), so every sheet of his animation is the same man in another position.
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 #include "canvas.hpp"
 
 namespace brunt::artgen {
@@ -32,6 +35,42 @@ struct HeroPose {
 
 // Paints him; returns the head's centre (for stars, sweat drops and the like).
 Pt drawHero(cairo_t* cr, HeroPose pose);
+
+// Where his parts stand in the frame for a pose, from the same joints and shapes that
+// drawHero paints: what the art check reads to catch a fist over his face or a hand lost
+// behind his head in any frame.
+struct HeroFist {
+  Pt wrist, centre;      // the forearm ends at the wrist; the fist is a disc round `centre`
+  double radius = 0;
+  bool overHead = false;  // painted after the head
+};
+struct HeroFigure {
+  std::vector<Pt> head;  // the outline of the head (hair included)
+  std::vector<Pt> face;  // the eye, the mouth and the jaw in front of them
+  HeroFist front, back;
+};
+HeroFigure heroFigure(const HeroPose& pose);
+
+// What is wrong with a pose, one sentence a fault: a fist or forearm painted over the face,
+// or a fist painted under the head and hidden by it. Empty for a good pose.
+std::vector<std::string> faceClashes(const HeroPose& pose);
+
+// While one is alive on a thread, every pose drawHero paints on that thread is kept in it:
+// the check paints each frame of every sheet and asks the poses it saw.
+class HeroPoseLog {
+ public:
+  HeroPoseLog();
+  ~HeroPoseLog();
+  HeroPoseLog(const HeroPoseLog&) = delete;
+  HeroPoseLog& operator=(const HeroPoseLog&) = delete;
+  const std::vector<HeroPose>& poses() const { return poses_; }
+  void clear() { poses_.clear(); }
+  void add(const HeroPose& p) { poses_.push_back(p); }
+
+ private:
+  std::vector<HeroPose> poses_;
+  HeroPoseLog* outer_ = nullptr;
+};
 
 // The palette, shared with the pictures that show him (the intro building's poster).
 struct HeroColours {

@@ -86,11 +86,12 @@ HeroPose runPose(double q) {
   p.legBack = thigh(q + kPi);
   p.kneeBack = knee(q + kPi);
   p.footBack = toe(q + kPi);
-  // Arms pump against the legs, fists up like a boxer's.
-  p.armFront = 18 - 52 * std::sin(q);
-  p.elbowFront = 95 + 12 * std::sin(q);
-  p.armBack = 18 + 52 * std::sin(q);
-  p.elbowBack = 95 - 12 * std::sin(q);
+  // Arms pump against the legs, fists up like a boxer's; the front fist swings no higher
+  // than his chin, so it never covers his face.
+  p.armFront = 14 - 40 * std::sin(q);
+  p.elbowFront = 86 + 12 * std::sin(q);
+  p.armBack = 14 + 40 * std::sin(q);
+  p.elbowBack = 86 - 12 * std::sin(q);
   p.hip.x = 72;
   return p;
 }
@@ -117,9 +118,9 @@ void drawDash(cairo_t* cr, int f) {
   p.hip.x = 66;
   p.legFront = 18 + 48 * std::sin(q);
   p.legBack = 18 + 48 * std::sin(q + kPi);
-  // Front arm tucked as a ram, back arm thrown back.
-  p.armFront = 22;
-  p.elbowFront = 100;
+  // Front arm tucked as a ram under his chin, back arm thrown back.
+  p.armFront = 8;
+  p.elbowFront = 78;
   p.armBack = -55 + 8 * std::sin(q);
   p.elbowBack = 35;
   const Pt head = drawHero(cr, p);
@@ -153,7 +154,7 @@ Keys jumpKeys() {
   push.headTilt = -6;
   push.legFront = 30, push.kneeFront = -40, push.footFront = 10;
   push.legBack = -22, push.kneeBack = -12, push.footBack = 45;
-  push.armFront = 110, push.elbowFront = 40;
+  push.armFront = 85, push.elbowFront = 25;
   push.armBack = 70, push.elbowBack = 45;
   push.face = HeroFace::Roar;
 
@@ -163,7 +164,7 @@ Keys jumpKeys() {
   rise.lean = 14;
   rise.legFront = 70, rise.kneeFront = -85, rise.footFront = 15;
   rise.legBack = -25, rise.kneeBack = -45, rise.footBack = 40;
-  rise.armFront = 135, rise.elbowFront = 20;
+  rise.armFront = 90, rise.elbowFront = 12;
   rise.armBack = 95, rise.elbowBack = 40;
 
   HeroPose tuck = rise;
@@ -172,7 +173,7 @@ Keys jumpKeys() {
   tuck.headTilt = 4;
   tuck.legFront = 100, tuck.kneeFront = -135, tuck.footFront = 10;
   tuck.legBack = 30, tuck.kneeBack = -110, tuck.footBack = 25;
-  tuck.armFront = 100, tuck.elbowFront = 18;
+  tuck.armFront = 90, tuck.elbowFront = 6;
   tuck.armBack = -30, tuck.elbowBack = 50;
   tuck.face = HeroFace::Grim;
 
@@ -188,7 +189,7 @@ Keys jumpKeys() {
   open.lean = 16;
   open.legFront = 45, open.kneeFront = -55, open.footFront = 20;
   open.legBack = 5, open.kneeBack = -50, open.footBack = 30;
-  open.armFront = 125, open.elbowFront = 30;
+  open.armFront = 80, open.elbowFront = 15;
   open.armBack = -120, open.elbowBack = 20;
   open.face = HeroFace::Grim;
 
@@ -251,7 +252,7 @@ Keys throwKeys() {
   lift.headTilt = -14;
   lift.legFront = 40, lift.kneeFront = -70;
   lift.legBack = -8, lift.kneeBack = -50;
-  lift.armFront = 120, lift.elbowFront = 15;
+  lift.armFront = 102, lift.elbowFront = 10;
   lift.armBack = 112, lift.elbowBack = 18;
 
   HeroPose overhead = lift;
@@ -260,22 +261,26 @@ Keys throwKeys() {
   overhead.headTilt = -10;
   overhead.legFront = 24, overhead.kneeFront = -18, overhead.footFront = 0;
   overhead.legBack = -16, overhead.kneeBack = -14, overhead.footBack = 10;
-  overhead.armFront = 158, overhead.elbowFront = 22;
-  overhead.armBack = 150, overhead.elbowBack = 25;
+  // Straight up past the back of his head, not across his face.
+  overhead.headTilt = 16;
+  overhead.armFront = 196, overhead.elbowFront = 4;
+  overhead.armBack = 192, overhead.elbowBack = 6;
+  overhead.backArmOverHead = true;
   overhead.face = HeroFace::Roar;
 
   HeroPose wind = overhead;
   wind.lean = -16;
-  wind.armFront = 180, wind.elbowFront = 12;
-  wind.armBack = 174, wind.elbowBack = 14;
+  wind.armFront = 204, wind.elbowFront = 4;
+  wind.armBack = 200, wind.elbowBack = 6;
 
   HeroPose hurl = wind;
   hurl.lean = 30;
-  hurl.headTilt = 6;
+  hurl.headTilt = -4;
   hurl.legFront = 42, hurl.kneeFront = -38, hurl.footFront = -5;
   hurl.legBack = -34, hurl.kneeBack = -10, hurl.footBack = 30;
-  hurl.armFront = 118, hurl.elbowFront = 0;
-  hurl.armBack = 108, hurl.elbowBack = 6;
+  hurl.armFront = 100, hurl.elbowFront = 0;
+  hurl.armBack = 92, hurl.elbowBack = 6;
+  hurl.backArmOverHead = false;
 
   HeroPose follow = hurl;
   follow.lean = 40;
@@ -292,7 +297,22 @@ Keys throwKeys() {
   ready.armFront = 30, ready.elbowFront = 90;
   ready.armBack = -10, ready.elbowBack = 95;
   ready.face = HeroFace::Grim;
-  return {{0, grab}, {2, grab}, {4, lift}, {6, overhead}, {7, wind}, {9, hurl}, {12, follow}, {17, ready}};
+  // On the way up and on the way down the arms pass in front of him: he ducks his head under
+  // them, so his hands never cross his face.
+  HeroPose raise = lift;
+  raise.lean = 8;
+  raise.headTilt = 42;
+  raise.armFront = 158, raise.elbowFront = 0;
+  raise.armBack = 154, raise.elbowBack = 2;
+  raise.backArmOverHead = true;
+  HeroPose swing = hurl;
+  swing.lean = 8;
+  swing.headTilt = 42;
+  swing.armFront = 158, swing.elbowFront = 0;
+  swing.armBack = 152, swing.elbowBack = 2;
+  swing.backArmOverHead = true;
+  return {{0, grab}, {2, grab}, {4, lift}, {5, raise}, {6, overhead}, {7, wind}, {8, swing}, {9, hurl}, {12, follow},
+          {17, ready}};
 }
 
 void drawThrow(cairo_t* cr, int f) {
@@ -409,8 +429,8 @@ Keys victoryKeys() {
   crouch.lean = 18;
   crouch.legFront = 34, crouch.kneeFront = -50;
   crouch.legBack = -4, crouch.kneeBack = -48;
-  crouch.armFront = 35, crouch.elbowFront = 110;
-  crouch.armBack = 30, crouch.elbowBack = 110;
+  crouch.armFront = 30, crouch.elbowFront = 95;
+  crouch.armBack = 20, crouch.elbowBack = 90;
 
   HeroPose punch = stand;
   punch.lean = -6;
@@ -426,8 +446,11 @@ Keys victoryKeys() {
   flex.legFront = 20, flex.kneeFront = -8;
   flex.legBack = -20, flex.kneeBack = -8;
   flex.headTilt = -10;
+  // The far fist punches the sky over the back of his head, painted over it so it never
+  // hides there; the near one flexes out in front of his grin.
   flex.armBack = -152, flex.elbowBack = -8;
-  flex.armFront = 60, flex.elbowFront = 120;
+  flex.backArmOverHead = true;
+  flex.armFront = 95, flex.elbowFront = 50;
   flex.face = HeroFace::Grin;
   HeroPose pump = punch;
   pump.armBack = -140, pump.elbowBack = -30;
@@ -488,8 +511,8 @@ Keys mortKeys() {
   topple.lean = 62;
   topple.legFront = -30, topple.kneeFront = -60;
   topple.legBack = -36, topple.kneeBack = -55;
-  topple.armFront = 70, topple.elbowFront = 10;
-  topple.armBack = 60, topple.elbowBack = 10;
+  topple.armFront = 20, topple.elbowFront = 10;
+  topple.armBack = 12, topple.elbowBack = 10;
 
   HeroPose flat = topple;
   flat.hip = {60, 109};
@@ -497,8 +520,9 @@ Keys mortKeys() {
   flat.headTilt = 0;
   flat.legFront = -86, flat.kneeFront = 2, flat.footFront = 60;
   flat.legBack = -82, flat.kneeBack = -4, flat.footBack = 60;
-  flat.armFront = 100, flat.elbowFront = -6;
-  flat.armBack = 94, flat.elbowBack = -4;
+  // Arms limp along his sides, clear of his face on the ground.
+  flat.armFront = -70, flat.elbowFront = -6;
+  flat.armBack = -76, flat.elbowBack = -4;
 
   HeroPose thud = flat;
   thud.hip = {60, 111};

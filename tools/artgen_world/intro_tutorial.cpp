@@ -104,7 +104,7 @@ void drawGym(cairo_t* cr) {
     HeroPose p;
     p.hip = {56, 100};
     p.lean = 4;
-    p.armFront = 60, p.elbowFront = 110;
+    p.armFront = 95, p.elbowFront = 50;  // a flex out in front of his grin
     p.armBack = -30, p.elbowBack = 100;
     p.face = HeroFace::Grin;
     p.ground = 150;

@@ -47,8 +47,14 @@ int generate(const fs::path& outDir, unsigned jobs, const std::string& only) {
 }
 
 int check(const fs::path& dir) {
+  std::string error;
+  if (!loadFonts(error)) {  // the hero's frames are painted again to read his poses
+    std::cerr << "brunt-artgen-world: " << error << "\n";
+    return 1;
+  }
   const std::vector<Asset> assets = worldCatalogue();
   const CheckReport rep = checkAssets(dir, outputsOf(assets));
+  releaseFonts();
   for (const auto& p : rep.problems) std::cerr << "check: " << p << "\n";
   std::cout << "check: " << rep.checked << " pictures listed, " << rep.problems.size() << " problems\n";
   return rep.problems.empty() ? 0 : 1;

@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
+#include <string>
 
+#include "hero_rig.hpp"
 #include "sheet_writer.hpp"
 #include "tools/art_manifest.hpp"
 #include "tools/picture_check.hpp"
@@ -82,6 +85,27 @@ void checkRings(const std::filesystem::path& dir, const std::vector<Output>& exp
   }
 }
 
+// The hero in every frame of every picture that shows him: each frame is painted again onto
+// a one-pixel surface (the drawing is thrown away) while a log keeps the poses, and every
+// pose is judged by the rig's own geometry.
+void checkHeroPoses(const std::vector<Output>& expected, CheckReport& rep) {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  std::set<const Asset*> seen;  // a picture and its "-x2" file are one drawing
+  for (const Output& o : expected) {
+    if (!o.asset || !o.asset->draw || !seen.insert(o.asset).second) continue;
+    for (int f = 0; f < o.asset->frames; ++f) {
+      HeroPoseLog log;
+      cairo_t* cr = cairo_create(scratch);
+      o.asset->draw(cr, f);
+      cairo_destroy(cr);
+      for (const HeroPose& pose : log.poses())
+        for (const std::string& fault : faceClashes(pose))
+          rep.problems.push_back(o.asset->path + " frame " + std::to_string(f + 1) + ": " + fault);
+    }
+  }
+  cairo_surface_destroy(scratch);
+}
+
 }  // namespace
 
 CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Output>& expected) {
@@ -114,6 +138,7 @@ CheckReport checkAssets(const std::filesystem::path& dir, const std::vector<Outp
     rep.problems.insert(rep.problems.end(), c.problems.begin(), c.problems.end());
   }
   checkRings(dir, expected, rep);
+  checkHeroPoses(expected, rep);
   return rep;
 }
 

@@ -2,7 +2,8 @@
 // `--check DIR`: reads the manifest back and makes sure every listed picture is there, is a
 // PNG of the listed size with a grid that matches its frames, and is neither one colour
 // nor fully transparent (tools/picture_check.hpp); that every picture the generator knows
-// is listed; and that the tiles of a ring join.
+// is listed; that the tiles of a ring join; and that in no frame the hero's fists cover his
+// face or hide behind his head.
 #include <filesystem>
 #include <string>
 #include <vector>
