@@ -278,8 +278,8 @@ void bruntPass(cairo_t* cr, const Pose& p, const BruntLook& look, const Pen& pen
     boot(cr, pen, ankle, shin, 10, boots);
   };
 
-  // far side first
-  arm(backShoulder, p.upperBack, p.foreBack);
+  // far side first (unless it is raised over his head, where the head would hide it)
+  if (!p.backArmOverHead) arm(backShoulder, p.upperBack, p.foreBack);
   Tone farJeans{jeans.shade, jeans.shade};
   leg(hip + perp * -2, p.thighBack, p.shinBack, farJeans);
   leg(hip + perp * 2, p.thighFront, p.shinFront, jeans);
@@ -320,6 +320,7 @@ void bruntPass(cairo_t* cr, const Pose& p, const BruntLook& look, const Pen& pen
   cairo_translate(cr, -headC.x, -headC.y);
   headShape(cr, pen, headC, p.face);
   cairo_restore(cr);
+  if (p.backArmOverHead) arm(backShoulder, p.upperBack, p.foreBack);
   arm(frontShoulder, p.upperFront, p.foreFront);
 }
 
@@ -392,11 +393,13 @@ Pose victory() {
   p.shinBack = -6;
   p.thighFront = 12;
   p.shinFront = 6;
-  // in profile an arm straight up would hide the face: the front fist pumps forward
-  p.upperBack = -140;
-  p.foreBack = -172;
-  p.upperFront = 100;
-  p.foreFront = 160;
+  // the far fist goes straight up over the back of his head, painted over it; the near one
+  // pumps out in front of his face
+  p.upperBack = -165;
+  p.foreBack = -180;
+  p.backArmOverHead = true;
+  p.upperFront = 105;
+  p.foreFront = 150;
   p.headTilt = -6;
   p.face = Face::Shout;
   return p;

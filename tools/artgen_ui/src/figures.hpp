@@ -21,6 +21,7 @@ struct Pose {
   double rise = 0;        // the whole body lifted by this (jumps), in figure units
   double headTilt = 0;
   Face face = Face::Angry;
+  bool backArmOverHead = false;  // a far arm raised above him is painted over the head
 };
 
 // Ready-made poses.
