@@ -142,13 +142,25 @@ void drawFacade(cairo_t* cr, const Facade& f, double groundY) {
   const int cols = std::max(2, static_cast<int>(f.w / 52));
   const double cellW = f.w / cols;
   const double winW = std::min(26.0, cellW * 0.5);
-  const bool arched = f.wall == WallKind::Stone;
+  const bool arched = f.windows == WindowKind::Arched;
+  const bool paired = f.windows == WindowKind::Paired;
   for (int fl = 0; fl < f.floors; ++fl) {
     const double wy = floorsTop + fl * floorH + floorH * 0.16;
     const double wh = floorH * 0.62;
     for (int c = 0; c < cols; ++c) {
       const double wx = f.x + c * cellW + (cellW - winW) / 2;
-      drawWindow(cr, f, wx, wy, winW, wh, f.litWindows && rnd.chance(0.3), arched);
+      if (f.shutters) {
+        const double sw = paired ? winW * 0.45 : winW * 0.42;
+        for (double sx : {wx - sw - 2, wx + winW + 2})
+          paint(cr, [&](cairo_t* k) { pathRect(k, sx, wy, sw, wh); }, flat(f.shutter, 1.8));
+      }
+      if (paired) {
+        const double nw = winW * 0.46;
+        drawWindow(cr, f, wx, wy, nw, wh, f.litWindows && rnd.chance(0.3), false);
+        drawWindow(cr, f, wx + winW - nw, wy, nw, wh, f.litWindows && rnd.chance(0.3), false);
+      } else {
+        drawWindow(cr, f, wx, wy, winW, wh, f.litWindows && rnd.chance(0.3), arched);
+      }
       if (f.balconies && fl != 1) railing(cr, wx - 5, wy + wh - 8, winW + 10, 10, hex(0x1C1C24));
     }
     if (f.balconies && fl == 1) railing(cr, f.x + 4, wy + wh - 9, f.w - 8, 11, hex(0x1C1C24));

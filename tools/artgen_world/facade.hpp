@@ -12,6 +12,7 @@ namespace brunt::artgen {
 
 enum class WallKind { Brick, Stone, Render };
 enum class RoofKind { Flat, Mansard, Gable, Dome };
+enum class WindowKind { Square, Arched, Paired };  // Paired: two narrow windows a bay
 
 struct Facade {
   double x = 0, w = 200, h = 250;  // left edge, width and height above the ground line
@@ -28,6 +29,9 @@ struct Facade {
   bool stairs = false;              // outside staircase to the first floor (Montreal)
   bool balconies = false;           // wrought-iron balconies (Paris)
   bool litWindows = false;          // some windows lit (evening)
+  WindowKind windows = WindowKind::Square;
+  bool shutters = false;            // painted shutters beside each window
+  Rgb shutter = hex(0x4E7D5B);
   unsigned seed = 1;
 };
 

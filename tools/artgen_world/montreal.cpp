@@ -6,6 +6,7 @@
 #include <string>
 
 #include "asset.hpp"
+#include "city_facades.hpp"
 #include "facade.hpp"
 #include "fx_shapes.hpp"
 #include "text.hpp"
@@ -116,42 +117,14 @@ void drawWall(cairo_t* cr) {
   }
 }
 
-// Rows of houses: widths add up to the picture's width.
-void drawRow(cairo_t* cr, double w, double h, int variant) {
-  const double ground = h - 2;
-  struct Part {
-    double share;
-    double height;
-  };
-  static const char* shops[] = {"DEPANNEUR", "BAGELS", "CAFE", "POUTINE", "FRIPERIE", "LIBRAIRIE", "BOULANGERIE"};
-  static const Rgb walls[] = {hex(0xA5402D), hex(0x8E4B3A), hex(0xB9A38C), hex(0x7D3C2E), hex(0xC26A4A), hex(0x9C8B7A)};
-  static const Rgb frames[] = {hex(0x1F618D), hex(0x145A32), hex(0x7B241C), hex(0x2E4053), hex(0xF4F6F6)};
-  Prng rnd = Prng::forName("rowMontreal", static_cast<std::uint64_t>(variant));
-  const int parts = std::max(1, static_cast<int>(std::round(w / 230)));
-  double x = 0;
-  for (int i = 0; i < parts; ++i) {
-    Facade f;
-    f.x = x + 2;
-    f.w = w / parts - 4;
-    f.h = h * rnd.range(0.74, 1.0) - 2;
-    if (i == parts / 2) f.h = h - 2;
-    f.floors = f.h > 300 ? 4 : 3;
-    f.wall = (variant + i) % 4 == 3 ? WallKind::Stone : WallKind::Brick;
-    f.wallColour = walls[static_cast<std::size_t>((variant * 2 + i) % 6)];
-    f.frame = frames[static_cast<std::size_t>((variant + i) % 5)];
-    f.trim = hex(0xE5DCCD);
-    f.shop = (i + variant) % 2 == 0 ? shops[static_cast<std::size_t>((variant + i) % 7)] : "";
-    f.awning = kMaples[static_cast<std::size_t>(i % 5)];
-    f.stairs = f.shop.empty();
-    f.litWindows = variant > 3;
-    f.roof = (i + variant) % 5 == 4 ? RoofKind::Gable : RoofKind::Flat;
-    f.roofColour = hex(0x5D6D7E);
-    f.seed = static_cast<unsigned>(variant * 10 + i);
-    drawFacade(cr, f, ground);
-    x += w / parts;
-  }
-  // A maple on the pavement in front.
-  drawTree(cr, {w * rnd.range(0.3, 0.7), ground}, std::min(140.0, h * 0.45), kMaples[variant % 5], static_cast<unsigned>(variant + 20));
+// A row of houses (tools/artgen_world/city_facades.cpp) and a maple on the pavement in front.
+void drawRow(cairo_t* cr, int picture) {
+  const PictureSize s = buildingPictures(City::Montreal)[static_cast<std::size_t>(picture - 1)];
+  const double ground = s.h - 2;
+  for (const Facade& f : cityFacades(City::Montreal, picture)) drawFacade(cr, f, ground);
+  Prng rnd = Prng::forName("maplesMontreal", static_cast<std::uint64_t>(picture));
+  drawTree(cr, {s.w * rnd.range(0.3, 0.7), ground}, std::min(140.0, s.h * 0.45), kMaples[picture % 5],
+           static_cast<unsigned>(picture + 20));
 }
 
 void drawPavement(cairo_t* cr, int k) {
@@ -187,14 +160,11 @@ void addMontrealAssets(std::vector<Asset>& out) {
   out.push_back(plain("decors/montreal/backMontreal_1.png", 639, 196, [](cairo_t* cr, int) { drawSkyline(cr, 1, 196); }));
   out.push_back(plain("decors/montreal/backMontreal_2.png", 639, 203, [](cairo_t* cr, int) { drawSkyline(cr, 2, 203); }));
   out.push_back(plain("decors/montreal/wall2.png", 506, 174, [](cairo_t* cr, int) { drawWall(cr); }));
-  struct Size {
-    double w, h;
-  };
-  const Size sizes[] = {{462, 311}, {866, 315}, {954, 353}, {448, 314}, {852, 398}, {901, 333}};
+  const auto& sizes = buildingPictures(City::Montreal);
   for (int i = 0; i < 6; ++i) {
-    const Size s = sizes[i];
+    const PictureSize s = sizes[static_cast<std::size_t>(i)];
     out.push_back(plain("decors/montreal/batiment_" + std::to_string(i + 1) + ".png", s.w, s.h,
-                        [s, i](cairo_t* cr, int) { drawRow(cr, s.w, s.h, i + 1); }));
+                        [i](cairo_t* cr, int) { drawRow(cr, i + 1); }));
   }
   for (int k = 1; k <= 2; ++k)
     out.push_back(plain("decors/montreal/trottoir_" + std::to_string(k) + ".png", 40, 150,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "asset.hpp"
+#include "city_facades.hpp"
 #include "facade.hpp"
 #include "fx_shapes.hpp"
 #include "text.hpp"
@@ -128,34 +129,10 @@ void drawEmbankment(cairo_t* cr) {
   drawTextCentred(cr, "GEEK", {423, 78}, t);
 }
 
-void drawBuildings(cairo_t* cr, double w, double h, int variant) {
-  static const char* shops[] = {"CAFE", "BOULANGERIE", "PHARMACIE", "FROMAGES", "LIBRAIRIE", "BISTROT", "FLEURS"};
-  static const Rgb awnings[] = {hex(0xA93226), hex(0x1F618D), hex(0x239B56), hex(0x7D3C98), hex(0xB9770E)};
-  Prng rnd = Prng::forName("rowParis", static_cast<std::uint64_t>(variant));
-  const double ground = h - 2;
-  const int parts = w > 480 ? 2 : (variant % 2 ? 2 : 1);
-  double x = 0;
-  for (int i = 0; i < parts; ++i) {
-    Facade f;
-    f.x = x + 2;
-    f.w = w / parts - 4;
-    f.h = (i == 0 ? h - 4 : h * rnd.range(0.82, 0.94)) - 30;
-    f.floors = f.h > 420 ? 6 : 5;
-    f.wall = WallKind::Stone;
-    f.wallColour = mix(kStone, hex(0xF5EBD7), rnd.range(0, 0.6));
-    f.trim = hex(0xF7F1E3);
-    f.frame = hex(0x5D6D7E);
-    f.glass = hex(0x9FB7CF);
-    f.roof = RoofKind::Mansard;
-    f.roofColour = kZinc;
-    f.balconies = true;
-    f.shop = shops[static_cast<std::size_t>((variant * 2 + i) % 7)];
-    f.awning = awnings[static_cast<std::size_t>((variant + i) % 5)];
-    f.litWindows = variant > 3;
-    f.seed = static_cast<unsigned>(100 + variant * 10 + i);
-    drawFacade(cr, f, ground);
-    x += w / parts;
-  }
+// A row of houses (tools/artgen_world/city_facades.cpp).
+void drawBuildings(cairo_t* cr, int picture) {
+  const PictureSize s = buildingPictures(City::Paris)[static_cast<std::size_t>(picture - 1)];
+  for (const Facade& f : cityFacades(City::Paris, picture)) drawFacade(cr, f, s.h - 2);
 }
 
 void drawCobbleTile(cairo_t* cr, int k) {
@@ -179,14 +156,11 @@ void addParisAssets(std::vector<Asset>& out) {
   out.push_back(plain("decors/paris/background.png", 671, 293, [](cairo_t* cr, int) { drawRooftops(cr, 1); }));
   out.push_back(plain("decors/paris/background_2.png", 671, 293, [](cairo_t* cr, int) { drawRooftops(cr, 2); }));
   out.push_back(plain("decors/paris/wall2.png", 506, 174, [](cairo_t* cr, int) { drawEmbankment(cr); }));
-  struct Size {
-    double w, h;
-  };
-  const Size sizes[] = {{457, 491}, {438, 519}, {393, 503}, {455, 507}, {449, 471}, {510, 539}};
+  const auto& sizes = buildingPictures(City::Paris);
   for (int i = 0; i < 6; ++i) {
-    const Size s = sizes[i];
+    const PictureSize s = sizes[static_cast<std::size_t>(i)];
     out.push_back(plain("decors/paris/batiment_" + std::to_string(i + 1) + ".png", s.w, s.h,
-                        [s, i](cairo_t* cr, int) { drawBuildings(cr, s.w, s.h, i + 1); }));
+                        [i](cairo_t* cr, int) { drawBuildings(cr, i + 1); }));
   }
   for (int k = 1; k <= 2; ++k)
     out.push_back(plain("decors/paris/trottoir_" + std::to_string(k) + ".png", 40, 150,
