@@ -34,7 +34,7 @@ void drawDriver(cairo_t* cr, const CarModel& m) {
 
 }  // namespace
 
-void drawCar(cairo_t* cr, const CarModel& m, double wreck, unsigned seed) {
+void drawCar(cairo_t* cr, const CarModel& m, double wreck, unsigned seed, bool smoke) {
   Prng rnd(seed * 7919u + 13u);
   // Dents push the outline in here and there.
   std::vector<Pt> body = m.body;
@@ -154,10 +154,7 @@ void drawCar(cairo_t* cr, const CarModel& m, double wreck, unsigned seed) {
   }
   drawWheel(cr, {m.wheelA, 100 - m.wheelR}, m.wheelR, wreck);
   drawWheel(cr, {m.wheelB, 100 - m.wheelR}, m.wheelR, wreck);
-  if (wreck > 0.3) {
-    Prng smoke(seed + 5u);
-    dustPuff(cr, {frontX - 30, 40 - 20 * wreck}, 12 * wreck, hex(0x6E6A6E), 0.85, 5, smoke.range(0, 3));
-  }
+  if (smoke && wreck > 0.3) smokePlume(cr, {frontX - 30, 46 - 20 * wreck}, 26 * wreck, 9 * wreck, seed + 5u);
 }
 
 CarModel carModel(const std::string& folder, int number) {

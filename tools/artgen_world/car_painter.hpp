@@ -27,7 +27,9 @@ struct CarModel {
 
 // Paints the model in its own frame (front at +x, wheels standing on y 100). `wreck` from
 // 0 to 1 dents it, cracks the glass and blackens it.
-void drawCar(cairo_t* cr, const CarModel& m, double wreck = 0.0, unsigned seed = 1);
+// A wreck (wreck above 0.3) smokes from its engine unless `smoke` is false (a pile of cars
+// smokes from its top instead).
+void drawCar(cairo_t* cr, const CarModel& m, double wreck = 0.0, unsigned seed = 1, bool smoke = true);
 
 // The eight models: two for each of Road 66, Montreal, Paris and the endless course.
 CarModel carModel(const std::string& folder, int number);

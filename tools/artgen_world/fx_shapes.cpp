@@ -41,6 +41,29 @@ void dustPuff(cairo_t* cr, Pt c, double r, Rgb colour, double alpha, int lobes, 
   }, st);
 }
 
+void smokePlume(cairo_t* cr, Pt base, double height, double r, unsigned seed) {
+  Prng rnd(seed * 2246822519u + 11u);
+  const Rgb dark = hex(0x77717C), pale = hex(0xD4D0D8);
+  constexpr int kPuffs = 5;
+  for (int i = kPuffs - 1; i >= 0; --i) {  // the highest, palest first, under the rest
+    const double t = static_cast<double>(i) / (kPuffs - 1);
+    const Pt c{base.x - t * height * 0.35 + rnd.range(-2, 2), base.y - t * height};
+    const double pr = r * (0.6 + 0.8 * t);
+    const Rgb col = mix(dark, pale, t);
+    Style st = toon(col, shadeOf(col, 0.12), 1.2);
+    st.ink = shadeOf(col, 0.35);
+    st.alpha = 0.8 - 0.45 * t;
+    st.shadeOffset = {-pr * 0.15, -pr * 0.15};
+    paintMerged(cr, [&](cairo_t* k) {
+      pathEllipse(k, c.x, c.y, pr * 0.8, pr * 0.7);
+      for (int l = 0; l < 3; ++l) {
+        const double a = rnd.range(0, 6.283);
+        pathEllipse(k, c.x + std::cos(a) * pr * 0.45, c.y + std::sin(a) * pr * 0.35, pr * 0.5, pr * 0.45);
+      }
+    }, st);
+  }
+}
+
 void dizzyStars(cairo_t* cr, Pt head, double phase, double radius) {
   const Rgb gold = hex(0xFFD83B);
   for (int i = 0; i < 3; ++i) {

@@ -14,6 +14,10 @@ using tools::Prng;
 void speedLines(cairo_t* cr, Pt front, double height, double length, Prng& rnd, int count, double alpha = 0.9);
 // A cloud of round puffs.
 void dustPuff(cairo_t* cr, Pt c, double r, Rgb colour, double alpha = 1.0, int lobes = 5, double spin = 0);
+// Smoke rising from `base`: soft, see-through puffs that grow, pale and drift to the left
+// as they climb `height` units, outlined in a grey of their own rather than ink, so they
+// read as smoke and not as stones.
+void smokePlume(cairo_t* cr, Pt base, double height, double r, unsigned seed);
 // Stars circling above a head; `phase` in [0, 1) turns them.
 void dizzyStars(cairo_t* cr, Pt head, double phase, double radius = 15);
 // A jagged burst (a hit), `spikes` points.

@@ -121,7 +121,7 @@ void drawCarPile(cairo_t* cr, const std::string& city) {
     cairo_rotate(cr, deg2rad(rot));
     cairo_scale(cr, flip ? -scale : scale, scale);
     cairo_translate(cr, -105, -100);
-    drawCar(cr, m, wreck, seed);
+    drawCar(cr, m, wreck, seed, false);
   };
   // Bottom row, then the ones thrown on top.
   place(a, {92, 226}, 0, 0.82, false, 0.7, 1);
@@ -129,6 +129,9 @@ void drawCarPile(cairo_t* cr, const std::string& city) {
   place(b, {120, 160}, -8, 0.74, true, 0.9, 3);
   place(a, {224, 150}, 10, 0.72, false, 0.85, 4);
   place(a, {170, 94}, -4, 0.66, true, 1.0, 5);
+  // Smoke from the heap: two plumes rising from its top, clear of the cars.
+  smokePlume(cr, {120, 78}, 70, 13, 7);
+  smokePlume(cr, {262, 112}, 90, 12, 8);
   // Tyres and a flag of defiance on top.
   for (int i = 0; i < 3; ++i) {
     const Pt t{28.0 + i * 133 + rnd.range(-6, 6), 206.0 - (i % 2) * 8};
