@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "effects.hpp"
+#include "loudness.hpp"
 #include "music.hpp"
 
 namespace brunt::soundgen {
@@ -76,20 +79,57 @@ std::uint64_t seedFor(std::string_view gamePath) {
   return h;
 }
 
+namespace {
+
+std::vector<double> asDoubles(const Buffer& b) { return {b.begin(), b.end()}; }
+
+}  // namespace
+
+void levelMusic(Buffer& b) {
+  const double lufs = integratedLufs(asDoubles(b));
+  if (lufs < -100) return;
+  // One gain for the whole loop: its seam stays as seamless as it was.
+  double gain = std::pow(10.0, (kMusicLufs - lufs) / 20.0);
+  const double peak = peakOf(b);
+  if (peak * gain > kPeakCeiling) gain = kPeakCeiling / peak;
+  scale(b, gain);
+}
+
+void levelEffect(Buffer& b) {
+  // A few rounds: to the target, peaks over the ceiling rounded off by a soft knee (which
+  // takes a little loudness away), and to the target again.
+  for (int round = 0; round < 4; ++round) {
+    const double lufs = maxMomentaryLufs(asDoubles(b));
+    if (lufs < -100) return;
+    scale(b, std::pow(10.0, (kEffectLufs - lufs) / 20.0));
+    if (peakOf(b) <= kPeakCeiling) return;
+    const double knee = kPeakCeiling * 0.7;  // below it the wave is left alone
+    for (float& s : b) {
+      const double a = std::abs(s);
+      if (a <= knee) continue;
+      const double over = (a - knee) / (kPeakCeiling - knee);
+      const double rounded = knee + (kPeakCeiling - knee) * std::tanh(over);
+      s = static_cast<float>(s < 0 ? -rounded : rounded);
+    }
+  }
+  const double peak = peakOf(b);
+  if (peak > kPeakCeiling) scale(b, kPeakCeiling / peak);
+}
+
 Buffer renderPiece(const Piece& piece) {
   Prng rng(seedFor(piece.gamePath));
   Buffer out = piece.render(rng);
-  if (piece.kind == Kind::Music) return out;  // levelled by its loop, and its ends must stay as they are
+  if (piece.kind == Kind::Music) {
+    levelMusic(out);
+    return out;
+  }
   double mean = 0;
   for (float s : out) mean += s;
   mean /= static_cast<double>(std::max<std::size_t>(out.size(), 1));
   for (float& s : out) s = static_cast<float>(s - mean);
   trimTail(out, 0.001);
   fadeEnds(out, 0.001, 0.006);
-  // Up to -1 dBFS at the peak, but no louder on average than -12 dBFS, so a square
-  // wave or a long roar does not drown the music.
-  const double peak = peakOf(out), rms = rmsOf(out);
-  if (peak > 0) scale(out, std::min(0.89 / peak, 0.25 / rms));
+  levelEffect(out);
   return out;
 }
 

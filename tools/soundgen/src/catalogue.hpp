@@ -25,7 +25,12 @@ const Piece* findPiece(std::string_view gamePath);
 std::string fileNameFor(std::string_view gamePath);
 // A seed of its own for every piece, from its name.
 std::uint64_t seedFor(std::string_view gamePath);
-// The finished piece: rendered and levelled; an effect with clean ends, music as it is.
+// The finished piece: rendered and levelled to its kind's loudness (loudness.hpp); an
+// effect with clean ends, music with its ends as they are, so the loop stays seamless.
 Buffer renderPiece(const Piece& piece);
+// The levelling on its own: music by one gain to its integrated target; an effect to its
+// momentary target with its peaks rounded off under the ceiling.
+void levelMusic(Buffer& b);
+void levelEffect(Buffer& b);
 
 }  // namespace brunt::soundgen

@@ -10,6 +10,7 @@
 
 #include "catalogue.hpp"
 #include "generate.hpp"
+#include "loudness.hpp"
 #include "wav_file.hpp"
 
 namespace brunt::soundgen {
@@ -70,7 +71,21 @@ FileReport checkFile(const std::filesystem::path& dir, const std::string& file, 
   for (double v : s) peak = std::max(peak, std::abs(v));
   report.figures = format("%.3f s, rms %.1f dBFS, peak %.1f dBFS", seconds, dbfs(rms), dbfs(peak));
   if (rms < kSilenceFloor) report.problems.push_back(format("is silent (rms %.1f dBFS)", dbfs(rms)));
-  if (clipped > n / 1000) report.problems.push_back(format("clips on %g samples", static_cast<double>(clipped)));
+  if (clipped > 0) report.problems.push_back(format("clips on %g samples", static_cast<double>(clipped)));
+  // The mix's targets (loudness.hpp): no peak over the ceiling; music at its integrated
+  // loudness, an effect at the loudness of its loudest 400 ms.
+  if (peak > kPeakCeiling + 1.0 / 32768)
+    report.problems.push_back(format("peaks at %.1f dBFS, over the %.1f dBFS ceiling", dbfs(peak), dbfs(kPeakCeiling)));
+  if (rms >= kSilenceFloor) {
+    const bool music = isMusic(file);
+    const double lufs = music ? integratedLufs(s) : maxMomentaryLufs(s);
+    const double target = music ? kMusicLufs : kEffectLufs;
+    report.figures += format(music ? ", integrated %.1f LUFS" : ", loudest 400 ms %.1f LUFS", lufs);
+    if (std::abs(lufs - target) > kLoudnessTolerance)
+      report.problems.push_back(format(lufs > target ? "is louder than its target (%.1f LUFS, target %.1f)"
+                                                     : "is quieter than its target (%.1f LUFS, target %.1f)",
+                                       lufs, target));
+  }
 
   if (isMusic(file)) {
     if (seconds < kMinMusicSeconds) report.problems.push_back(format("loops after only %.2f s", seconds));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "catalogue.hpp"
 #include "check.hpp"
 #include "generate.hpp"
 #include "wav_file.hpp"
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 namespace brunt::soundgen {
 namespace {
 
-// A 21 s loop of sines with whole cycles in it (so it is seamless), with a touch of noise.
+// A 21 s loop of sines with whole cycles in it (so it is seamless), with a touch of noise,
+// levelled as the generator levels its music.
 Buffer seamlessLoop() {
   const std::size_t n = 21 * kRate;
   Buffer b(n);
@@ -24,6 +27,15 @@ Buffer seamlessLoop() {
     const double t = static_cast<double>(i) / static_cast<double>(n);
     b[i] = static_cast<float>(0.3 * std::sin(kTwoPi * 2100.0 * t) + 0.2 * std::sin(kTwoPi * 5250.0 * t) + 0.01 * rng.bipolar());
   }
+  levelMusic(b);
+  return b;
+}
+
+// A short beep levelled as the generator levels its effects.
+Buffer beep(std::size_t n) {
+  Buffer b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<float>(0.5 * std::sin(kTwoPi * 660.0 * static_cast<double>(i) / kRate));
+  levelEffect(b);
   return b;
 }
 
@@ -75,12 +87,40 @@ TEST_F(CheckTest, ShortLoopFails) {
   b.resize(10 * kRate);
   EXPECT_TRUE(mentions(problems("music/short.wav", b), "loops after only"));
   // An effect may be short.
-  EXPECT_TRUE(problems("sound/short.wav", Buffer(b.begin(), b.begin() + 2000)).empty());
+  EXPECT_TRUE(problems("sound/short.wav", beep(2000)).empty());
 }
 
 TEST_F(CheckTest, SilenceFails) {
   EXPECT_TRUE(mentions(problems("sound/quiet.wav", Buffer(4000, 0.0f)), "is silent"));
   EXPECT_TRUE(mentions(problems("sound/whisper.wav", Buffer(4000, 0.003f)), "is silent"));
+}
+
+TEST_F(CheckTest, EachFileMeetsTheLoudnessOfItsKind) {
+  EXPECT_TRUE(problems("music/level.wav", seamlessLoop()).empty());
+  EXPECT_TRUE(problems("sound/level.wav", beep(9000)).empty());
+  struct Case {
+    const char* file;
+    Buffer sound;
+    double gainDb;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"music/loud.wav", seamlessLoop(), 3, "is louder than its target"},
+      {"music/soft.wav", seamlessLoop(), -4, "is quieter than its target"},
+      {"sound/loud.wav", beep(9000), 12, "peaks at"},
+      {"sound/louder.wav", beep(9000), 3, "is louder than its target"},
+      {"sound/soft.wav", beep(9000), -3, "is quieter than its target"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Buffer b = c.sound;
+    scale(b, std::pow(10.0, c.gainDb / 20.0));
+    EXPECT_TRUE(mentions(problems(c.file, b), c.fault));
+  }
+  // a full-scale wave is clipping, however short the burst
+  Buffer hard = beep(9000);
+  for (std::size_t i = 100; i < 104; ++i) hard[i] = 1.0f;
+  EXPECT_TRUE(mentions(problems("sound/hard.wav", hard), "clips on 4 samples"));
 }
 
 TEST_F(CheckTest, ManifestLengthMustMatch) {
@@ -105,7 +145,7 @@ TEST_F(CheckTest, FolderNeedsEveryFileInItsManifest) {
   EXPECT_EQ(checkFolder(dir_, out), 1);
   EXPECT_NE(out.str().find("no manifest"), std::string::npos);
 
-  const double seconds = put("sound/click.wav", Buffer(2000, 0.2f));
+  const double seconds = put("sound/click.wav", beep(2000));
   fs::create_directories(dir_ / "manifest");
   std::ofstream(dir_ / kManifest) << "sound/click.wav " << seconds << "\nsound/click.wav " << seconds << "\nnonsense\n";
   std::ostringstream again;
