@@ -3,7 +3,8 @@
 # (the-brunt --list-scenes), starts each one headless on a fresh data folder, photographs it
 # after a number of frames and writes OUTDIR/index.html: every picture with its scene's name
 # and whatever the game warned about (a missing picture, ...). With ImageMagick's montage
-# installed it also writes OUTDIR/contact-sheet.png.
+# installed it also writes OUTDIR/contact-sheet.png. OUTDIR/sheets.png shows every frame of
+# every sprite sheet the generators painted.
 #
 #   scripts/gallery.sh [OUTDIR]          default: build/gallery
 #
@@ -86,6 +87,9 @@ if command -v montage >/dev/null 2>&1 && montage -version 2>/dev/null | grep -q 
   montage -label '%t' -geometry 512x384+6+6 -tile 4x -background '#222222' -fill white "${shots[@]}" \
     "$out/contact-sheet.png" && echo "gallery: $out/contact-sheet.png"
 fi
+
+# Every sprite sheet's frames, numbered, from the generators' manifests.
+"$build/tools/artgen_ui/brunt-artgen-ui" --contact "$build/assets" "$out/sheets.png"
 
 if [ "${#failed[@]}" -gt 0 ]; then
   echo "gallery: no screenshot of: ${failed[*]}" >&2

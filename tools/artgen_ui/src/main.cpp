@@ -5,6 +5,7 @@
 //   brunt-artgen-ui --check DIR
 //   brunt-artgen-ui --preview DIR OUTDIR     (screens laid out from the pictures)
 //   brunt-artgen-ui --zoom FILE FACTOR OUT   (one picture blown up)
+//   brunt-artgen-ui --contact DIR OUT.png    (every sprite sheet's frames, for review)
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "asset_list.hpp"
 #include "check.hpp"
 #include "fonts.hpp"
+#include "contact_sheet.hpp"
 #include "preview.hpp"
 #include "render.hpp"
 #include "tools/parallel.hpp"
@@ -32,7 +34,8 @@ int usage() {
   std::cerr << "usage: brunt-artgen-ui --out DIR [--jobs N] [--only PREFIX]\n"
                "       brunt-artgen-ui --check DIR\n"
                "       brunt-artgen-ui --preview DIR OUTDIR\n"
-               "       brunt-artgen-ui --zoom FILE FACTOR OUT\n";
+               "       brunt-artgen-ui --zoom FILE FACTOR OUT\n"
+               "       brunt-artgen-ui --contact DIR OUT.png\n";
   return 2;
 }
 
@@ -94,6 +97,14 @@ int main(int argc, char** argv) {
       FontBook book;
       setFonts(&book);
       return writePreviews(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::cerr << "brunt-artgen-ui: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  if (argc == 4 && std::string_view(argv[1]) == "--contact") {
+    try {
+      return writeContactSheet(argv[2], argv[3]);
     } catch (const std::exception& e) {
       std::cerr << "brunt-artgen-ui: " << e.what() << "\n";
       return 1;
