@@ -166,7 +166,7 @@ const ShopItem* Navigator::nextWanted(bool mustAfford) {
 }
 
 // What to buy now: the next wanted upgrade that the wallet covers, else a one-shot item
-// that is cheap (each amount it asks at most a tenth of what the wallet holds).
+// that is cheap (each amount it asks at most a quarter of what the wallet holds).
 const ShopItem* Navigator::nextPurchase() {
   if (!engine_.scenes().has("shop")) return nullptr;  // a game without its shop buys nothing
   if (const ShopItem* item = nextWanted(true)) return item;
@@ -176,7 +176,7 @@ const ShopItem* Navigator::nextPurchase() {
     const auto p = priceOf(item);
     bool cheap = true;
     for (size_t i = 0; i < 3; ++i)
-      if (p[i] > 0 && p[i] * 10 > w[i]) cheap = false;
+      if (p[i] > 0 && p[i] * 4 > w[i]) cheap = false;
     if (cheap) return &item;
   }
   return nullptr;
