@@ -36,44 +36,35 @@ constexpr std::array<Watched, kWatchedCount> kWatched{{
     {"endWall", Kind::EndWall}, {"bigCoin", Kind::Coin},
 }};
 
+// What a player learns of each course: whether its holes are real, the speeds its walls ask
+// and from how far the middle wall reaches. The tutorial has boxes and dummies only.
+struct CourseKnowledge {
+  std::string_view scene;
+  bot::CourseRules rules;
+};
+constexpr std::array<CourseKnowledge, 4> kCourses{{
+    {"route66", {false, 80, 100, 140}},
+    {"montreal", {true, 120, 140, 120}},
+    {"paris", {true, 160, 180, 120}},
+    {"endless", {true, 120, 1e9, 120}},
+}};
+
 bot::CourseRules rulesFor(std::string_view scene) {
-  bot::CourseRules r;
-  if (scene == "route66") {
-    r.holesKill = false;  // painted on the road
-    r.midWallSpeed = 80;
-    r.endWallSpeed = 100;
-    r.midWallReach = 140;
-  } else if (scene == "montreal") {
-    r.midWallSpeed = 120;
-    r.endWallSpeed = 140;
-    r.midWallReach = 120;
-  } else if (scene == "paris") {
-    r.midWallSpeed = 160;
-    r.endWallSpeed = 180;
-    r.midWallReach = 120;
-  } else if (scene == "endless") {
-    r.midWallSpeed = 120;
-    r.endWallSpeed = 1e9;
-    r.midWallReach = 120;
-  } else {  // the tutorial: boxes and dummies only
-    r.holesKill = false;
-  }
-  return r;
+  for (const CourseKnowledge& c : kCourses)
+    if (c.scene == scene) return c.rules;
+  bot::CourseRules tutorial;
+  tutorial.holesKill = false;
+  return tutorial;
 }
 
 std::optional<double> number(const engine::Scene& scene, std::string_view name) {
-  const auto v = const_cast<engine::Scene&>(scene).probes().get(name);
-  if (!v) return std::nullopt;
-  if (const double* d = std::get_if<double>(&*v)) return *d;
-  if (const bool* b = std::get_if<bool>(&*v)) return *b ? 1.0 : 0.0;
-  return std::nullopt;
+  return probeNumber(const_cast<engine::Scene&>(scene).probes().get(name));
 }
 
 std::string text(const engine::Scene& scene, std::string_view name) {
   const auto v = const_cast<engine::Scene&>(scene).probes().get(name);
-  if (!v) return {};
-  if (const std::string* s = std::get_if<std::string>(&*v)) return *s;
-  return {};
+  const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+  return s ? *s : std::string();
 }
 
 bool shown(const engine::DisplayObject* o) {
@@ -88,6 +79,13 @@ engine::Vec2 centre(const engine::DisplayObject& o) {
 }
 
 }  // namespace
+
+std::optional<double> probeNumber(const std::optional<engine::ProbeValue>& value) {
+  if (!value) return std::nullopt;
+  if (const double* d = std::get_if<double>(&*value)) return *d;
+  if (const bool* b = std::get_if<bool>(&*value)) return *b ? 1.0 : 0.0;
+  return std::nullopt;
+}
 
 bool AutoPlayer::playsScene(const std::string& scene) {
   return scene == "route66" || scene == "montreal" || scene == "paris" || scene == "endless" || scene == "tutorial";

@@ -7,6 +7,7 @@
 // boost, a tap on a car for the dynamite. Outside the runs it does nothing.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace brunt::app {
 
 inline constexpr size_t kWatchedCount = 14;  // the named obstacles the bot watches
+
+// A scene's probe as a number (a boolean as 0 or 1); nothing for a text or when absent.
+std::optional<double> probeNumber(const std::optional<engine::ProbeValue>& value);
 
 class AutoPlayer {
  public:

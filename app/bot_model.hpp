@@ -26,7 +26,6 @@ struct CourseRules {
   double midWallSpeed = 80;    // the speed a dash needs to break the walls
   double endWallSpeed = 100;
   double midWallReach = 140;   // the middle wall is hit from x - this
-  bool cars = true;            // the tutorial's boxes are cars too
 };
 
 struct Seen {

@@ -54,11 +54,7 @@ bool shown(const engine::DisplayObject* o) {
 std::optional<double> probeNumber(engine::Engine& engine, std::string_view name) {
   engine::Scene* scene = engine.scenes().current();
   if (!scene) return std::nullopt;
-  const auto v = scene->probes().get(name);
-  if (!v) return std::nullopt;
-  if (const double* d = std::get_if<double>(&*v)) return *d;
-  if (const bool* b = std::get_if<bool>(&*v)) return *b ? 1.0 : 0.0;
-  return std::nullopt;
+  return app::probeNumber(scene->probes().get(name));
 }
 
 // The player's hand between the runs.
