@@ -45,6 +45,8 @@ std::vector<std::map<std::string, std::string>> csvRows(const std::string& text)
 }
 
 
+double num(const std::map<std::string, std::string>& row, const std::string& key) { return std::stod(row.at(key)); }
+
 class CampaignTest : public ::testing::Test {
  protected:
   int play(const std::string& name, uint64_t seed, int runs, const std::string& save = "") {
@@ -82,6 +84,49 @@ TEST_F(CampaignTest, TheSameSeedAndSaveGiveTheSameReportToTheByte) {
   EXPECT_EQ(csvRows(slurp(dir / "a" / "campaign.csv")).size(), 3u);
   ASSERT_EQ(play("c", 12, 3, kUnderway), 0);
   EXPECT_NE(slurp(dir / "a" / "campaign.csv"), slurp(dir / "c" / "campaign.csv"));
+}
+
+// From a new save to the ending: the proof that the game can be finished.
+TEST_F(CampaignTest, ANewSaveFinishesParisAndSeesTheEnding) {
+  constexpr int kMostRuns = 200;
+  ASSERT_EQ(play("whole", 7, kMostRuns), 0) << progress;
+
+  const nlohmann::json summary = nlohmann::json::parse(slurp(dir / "whole" / "campaign.json"));
+  EXPECT_TRUE(summary["finished"].get<bool>()) << progress;
+  const nlohmann::json data = saved("whole");
+  for (const char* key : {"intro", "road66", "montreal", "paris", "credit"}) EXPECT_EQ(data[key], 1) << key;
+
+  // The report agrees with itself and with the save.
+  const auto rows = csvRows(slurp(dir / "whole" / "campaign.csv"));
+  ASSERT_EQ(rows.size(), summary["runs"].get<size_t>());
+  ASSERT_LE(rows.size(), static_cast<size_t>(kMostRuns));
+  double nerds = 0, cars = 0, holes = 0, meters = 0;
+  std::map<std::string, double> earned;
+  for (const auto& row : rows) {
+    for (const char* w : {"walletUsa", "walletCan", "walletEur"}) EXPECT_GE(num(row, w), 0) << row.at("run");
+    if (row.at("credited") == "1") {
+      nerds += num(row, "nerds");
+      cars += num(row, "cars");
+      holes += num(row, "holes");
+      meters += num(row, "distance");
+    }
+    for (const char* c : {"Usa", "Can", "Eur"}) earned[c] += num(row, std::string("earned") + c);
+  }
+  EXPECT_EQ(data["nerds"].get<double>(), nerds);
+  EXPECT_EQ(data["cars"].get<double>(), cars);
+  EXPECT_EQ(data["holes"].get<double>(), holes);
+  EXPECT_DOUBLE_EQ(data["meters"].get<double>(), meters);
+  EXPECT_DOUBLE_EQ(summary["earned"]["usa"].get<double>(), earned["Usa"]);
+  const auto& last = rows.back();
+  EXPECT_EQ(num(last, "walletUsa"), data["moneyUsa"].get<double>());
+  EXPECT_EQ(num(last, "walletEur"), data["moneyEur"].get<double>());
+  // What was earned and not spent is what the wallet holds.
+  EXPECT_DOUBLE_EQ(summary["earned"]["can"].get<double>() - summary["spent"]["can"].get<double>(),
+                   data["moneyCan"].get<double>());
+  EXPECT_EQ(summary["cities"]["paris"]["wonAtRun"].get<int>(), std::stoi(last.at("run")));
+  for (const char* file : {"campaign.html", "wallet.png", "distance.png", "upgrades.png"})
+    EXPECT_GT(std::filesystem::file_size(dir / "whole" / file), 100u) << file;
+  EXPECT_NE(slurp(dir / "whole" / "campaign.html").find("<img src=\"wallet.png\""), std::string::npos);
 }
 
 TEST_F(CampaignTest, AReportFolderThatCannotBeMadeStopsWithAMessage) {
