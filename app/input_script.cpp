@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/number_text.hpp"
+
 namespace brunt::app {
 namespace {
 
@@ -29,8 +31,7 @@ bool wholeNumber(std::string_view text, Int& out) {
 
 float coordinate(std::string_view text, const char* what, int line) {
   float v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+  if (!engine::parseFloat(text, v) || !std::isfinite(v))
     throw InputScriptError(line, std::string(what) + " '" + std::string(text) + "' is not a number");
   return v;
 }

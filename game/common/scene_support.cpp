@@ -1,10 +1,10 @@
 #include "game/common/scene_support.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/number_text.hpp"
 
 namespace brunt::game {
 
@@ -66,9 +66,9 @@ bool sceneReady(Shared& shared, std::string_view name) {
 std::string formatNumber(double value) {
   if (!std::isfinite(value)) return "0";
   if (std::trunc(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : "0";
+  std::string text;
+  engine::appendShortest(text, value);
+  return text;
 }
 
 }  // namespace brunt::game

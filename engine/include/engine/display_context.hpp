@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets.hpp"
@@ -29,7 +30,10 @@ struct PictureRequest {
   std::string path;
   float width = 0, height = 0;
   int frameCount = 0;
-  auto operator<=>(const PictureRequest&) const = default;
+  bool operator==(const PictureRequest&) const = default;
+  bool operator<(const PictureRequest& o) const {
+    return std::tie(kind, path, width, height, frameCount) < std::tie(o.kind, o.path, o.width, o.height, o.frameCount);
+  }
 };
 
 class Display {

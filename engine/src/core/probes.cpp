@@ -1,18 +1,13 @@
 #include "engine/probes.hpp"
 
-#include <charconv>
-#include <system_error>
+#include "engine/number_text.hpp"
 
 namespace brunt::engine {
 
 namespace {
 
 // Shortest text that reads back as the same double; whole numbers carry no ".0".
-void appendNumber(std::string& out, double v) {
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  if (res.ec == std::errc()) out.append(buf, res.ptr);
-}
+void appendNumber(std::string& out, double v) { appendShortest(out, v); }
 
 }  // namespace
 
@@ -21,7 +16,7 @@ std::string formatProbe(const ProbeValue& value) {
   if (const auto* d = std::get_if<double>(&value)) {
     appendNumber(out, *d);
   } else if (const auto* b = std::get_if<bool>(&value)) {
-    out = *b ? "1" : "0";
+    out.push_back(*b ? '1' : '0');
   } else if (const auto* s = std::get_if<std::string>(&value)) {
     out = *s;
   } else if (const auto* list = std::get_if<std::vector<double>>(&value)) {
