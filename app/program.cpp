@@ -68,7 +68,27 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
   return engine::makeNullBackend(b);
 }
 
-int runProgram(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err) {
+// What a run keeps beside the engine: the scratch data folder of --list-scenes and the
+// trace file.
+struct ProgramRun::Scratch {
+  ScratchFolder folder;
+  std::ofstream traceFile;
+};
+
+ProgramRun::ProgramRun(const Options& options, BootFunction boot, std::ostream& out, std::ostream& err)
+    : options_(options), boot_(std::move(boot)), out_(out), err_(err), scratch_(std::make_unique<Scratch>()) {}
+
+// The recorder reads the harness, the harness calls the bot, all of them drive the engine.
+ProgramRun::~ProgramRun() {
+  recorder_.reset();
+  harness_.reset();
+  bot_.reset();
+}
+
+std::optional<int> ProgramRun::start() {
+  const Options& options = options_;
+  std::ostream& out = out_;
+  std::ostream& err = err_;
   engine::log::setLevel(options.logLevel);
 
   std::vector<ScriptEvent> script;
@@ -89,13 +109,12 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
   // Listing the scenes runs the boot, which saves the game data box: it does that in a
   // scratch folder, so a look at the scene list never writes to the player's save.
   std::filesystem::path dataDir = options.dataDir;
-  ScratchFolder scratch;
   if (options.listScenes) {
-    if (!scratch.make()) {
+    if (!scratch_->folder.make()) {
       err << "the-brunt: --list-scenes: cannot make a scratch data folder\n";
       return 1;
     }
-    dataDir = scratch.path();
+    dataDir = scratch_->folder.path();
   }
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -104,15 +123,14 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
     return 1;
   }
 
-  std::ofstream traceFile;
-  std::ostream* traceOut = &out;
+  traceOut_ = &out;
   if (options.traceOut) {
-    traceFile.open(*options.traceOut, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
+    scratch_->traceFile.open(*options.traceOut, std::ios::binary | std::ios::trunc);
+    if (!scratch_->traceFile) {
       err << "the-brunt: --trace-out: cannot write '" << options.traceOut->string() << "'\n";
       return 1;
     }
-    traceOut = &traceFile;
+    traceOut_ = &scratch_->traceFile;
   }
 
   const uint64_t seed = options.seed ? *options.seed : seedFromClock();
@@ -139,18 +157,17 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
       backend->wantsAudioDevice() ? engine::makeMixerAudio(soundAssets) : engine::makeNullAudio(soundAssets);
   // The call log is for tests; in the program every line would be a new string while a run plays.
   audio->setKeepLog(false);
-  const bool paced = !options.headless;
 
   // The engine's tick pumps the window's events; closing the window or Ctrl+Q asks it to quit.
-  engine::Engine engine(config, std::move(backend), std::move(audio));
+  engine_ = std::make_unique<engine::Engine>(config, std::move(backend), std::move(audio));
 
-  boot(engine, options.startScene);
+  boot_(*engine_, options.startScene);
   if (options.listScenes) {
-    for (const auto& name : engine.scenes().names()) out << name << '\n';
+    for (const auto& name : engine_->scenes().names()) out << name << '\n';
     out.flush();
     return 0;
   }
-  if (!options.startScene.empty() && !engine.scenes().has(options.startScene)) {
+  if (!options.startScene.empty() && !engine_->scenes().has(options.startScene)) {
     err << "the-brunt: --start: no scene named '" << options.startScene << "'\n";
     return kUsageError;
   }
@@ -158,54 +175,66 @@ int runProgram(const Options& options, const BootFunction& boot, std::ostream& o
   HarnessConfig harnessConfig;
   harnessConfig.script = std::move(script);
   harnessConfig.trace = options.trace;
-  harnessConfig.traceOut = traceOut;
+  harnessConfig.traceOut = traceOut_;
   harnessConfig.screenshots = options.screenshots;
-  std::unique_ptr<AutoPlayer> bot;
   if (options.autoplay) {
-    bot = std::make_unique<AutoPlayer>(engine);
-    harnessConfig.beforeTick = [p = bot.get()] { p->beforeFrame(); };
+    bot_ = std::make_unique<AutoPlayer>(*engine_);
+    harnessConfig.beforeTick = [p = bot_.get()] { p->beforeFrame(); };
   }
-  Harness harness(engine, std::move(harnessConfig));
-  std::unique_ptr<Recorder> recorder;
+  harness_ = std::make_unique<Harness>(*engine_, std::move(harnessConfig));
   if (options.record) {
     try {
-      recorder = std::make_unique<Recorder>(engine, *options.record, seed, [&harness] { return harness.frame(); });
+      recorder_ = std::make_unique<Recorder>(*engine_, *options.record, seed, [h = harness_.get()] { return h->frame(); });
     } catch (const std::exception& e) {
       err << "the-brunt: " << e.what() << '\n';
       return 1;
     }
   }
+  return std::nullopt;
+}
 
+bool ProgramRun::step() {
+  if (failed_ || (options_.frames && frame_ >= *options_.frames)) return false;
   try {
-    for (int64_t frame = 1; !options.frames || frame <= *options.frames; ++frame) {
-      harness.runFrame(frame);
-      if (recorder) recorder->afterFrame();
-      if (engine.quitRequested()) break;
-      if (paced) engine.backend().waitForNextFrame();
-    }
+    harness_->runFrame(++frame_);
+    if (recorder_) recorder_->afterFrame();
   } catch (const InputScriptError& e) {
-    err << e.what() << '\n';
-    return kUsageError;
+    err_ << e.what() << '\n';
+    failed_ = kUsageError;
+    return false;
   }
-  traceOut->flush();
-  if (recorder && !recorder->good()) {
-    err << "the-brunt: --record: writing '" << options.record->string() << "' failed\n";
+  return !engine_->quitRequested() && !(options_.frames && frame_ >= *options_.frames);
+}
+
+int ProgramRun::finish() {
+  if (failed_) return *failed_;
+  traceOut_->flush();
+  if (recorder_ && !recorder_->good()) {
+    err_ << "the-brunt: --record: writing '" << options_.record->string() << "' failed\n";
     return 1;
   }
 
-  if (options.listProbes)
-    for (const auto& name : harness.probes().offered()) out << name << '\n';
-  out.flush();
+  if (options_.listProbes)
+    for (const auto& name : harness_->probes().offered()) out_ << name << '\n';
+  out_.flush();
 
-  if (!harness.failedScreenshots().empty()) {
-    for (const auto& f : harness.failedScreenshots()) err << "the-brunt: screenshot not written: " << f << '\n';
+  if (!harness_->failedScreenshots().empty()) {
+    for (const auto& f : harness_->failedScreenshots()) err_ << "the-brunt: screenshot not written: " << f << '\n';
     return 1;
   }
-  if (traceFile.is_open() && !traceFile) {
-    err << "the-brunt: --trace-out: writing '" << options.traceOut->string() << "' failed\n";
+  if (scratch_->traceFile.is_open() && !scratch_->traceFile) {
+    err_ << "the-brunt: --trace-out: writing '" << options_.traceOut->string() << "' failed\n";
     return 1;
   }
   return 0;
+}
+
+int runProgram(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err) {
+  ProgramRun run(options, boot, out, err);
+  if (const auto status = run.start()) return *status;
+  while (run.step())
+    if (run.paced()) run.engine().backend().waitForNextFrame();
+  return run.finish();
 }
 
 }  // namespace brunt::app

@@ -5,6 +5,8 @@
 // scenes of their own.
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.hpp"
@@ -12,12 +14,52 @@
 
 namespace brunt::app {
 
+class AutoPlayer;
+class Harness;
+class Recorder;
+
 // Registers the scenes and switches to the first one (the game's startGame).
 using BootFunction = std::function<void(engine::Engine& engine, const std::string& startScene)>;
 
 // Status: 0 done, 1 a failure of the platform (no window, an unwritable screenshot or
 // trace), 2 bad input (usage, input script, unknown start scene).
 int runProgram(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err);
+
+// The same program in three steps, for a platform that calls the frames itself (the
+// browser's main loop): runProgram is start, step until it says stop, finish.
+class ProgramRun {
+ public:
+  ProgramRun(const Options& options, BootFunction boot, std::ostream& out, std::ostream& err);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // Everything before the first frame. A status when the program ends there (an error, or
+  // 0 after --list-scenes); nothing when the frames should follow.
+  std::optional<int> start();
+  // One frame; false once there is no next one (the last frame, a quit, a bad script line).
+  bool step();
+  // After the last frame: flushes the trace, lists the probes; the status.
+  int finish();
+  // Whether the frames keep 30 a second by the clock (a window) or run as fast as they go.
+  bool paced() const { return !options_.headless; }
+  engine::Engine& engine() { return *engine_; }
+
+ private:
+  struct Scratch;
+  Options options_;
+  BootFunction boot_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<Scratch> scratch_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<AutoPlayer> bot_;  // --autoplay
+  std::unique_ptr<Harness> harness_;
+  std::unique_ptr<Recorder> recorder_;  // --record
+  std::ostream* traceOut_ = nullptr;
+  int64_t frame_ = 0;
+  std::optional<int> failed_;  // a status that ends the frames early
+};
 
 // The backend the options ask for: a window, or headless the offscreen renderer when a
 // screenshot is wanted and the null one otherwise (and for listing the scenes).

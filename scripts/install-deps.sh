@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages The Brunt needs to build, test and play, when any is missing.
 # Runs apt as root, or through sudo; does nothing when everything is there.
+# With --web: the packages of the browser build instead (scripts/web.sh), which the desktop
+# build and its CI never need.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,10 @@ packages=(
   fonts-bebas-neue fonts-dejavu-extra fonts-dotgothic16
   sox
 )
+if [ "${1:-}" = "--web" ]; then
+  # emscripten and its node, Chromium for the headless test, dpkg-dev for apt-get source.
+  packages=(emscripten chromium dpkg-dev python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

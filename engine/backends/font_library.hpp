@@ -1,7 +1,9 @@
 #pragma once
 // The game's three fonts, opened through SDL_ttf at the pixel sizes the draw pass asks for.
-// A font file is found by fontconfig from the family and style of the font table; when
-// fontconfig finds no face of that family the table's fallback file is tried. A font that
+// A font file is found by resolveFontFile: on the desktop fontconfig looks up the family and
+// style of the font table, and when it finds no face of that family the table's fallback
+// file is tried (font_lookup.cpp); the browser has only the bundled fallback files
+// (web_font_lookup.cpp). A font that
 // cannot be had is logged once and its texts draw nothing (they still measure as empty).
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -20,7 +22,7 @@
 namespace brunt::engine::backends {
 
 // The file of a face: fontconfig's match when its family is the one asked for, else the
-// fallback file when it exists.
+// fallback file when it exists (in the browser: the fallback file only).
 std::optional<std::filesystem::path> resolveFontFile(const FontFace& face);
 
 class FontLibrary {

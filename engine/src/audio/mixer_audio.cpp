@@ -65,8 +65,13 @@ class MixerAudio final : public Audio {
     Mix_AllocateChannels(kChannelCount);
     Mix_ReserveChannels(kFirstEffectChannel);
     // SDL_mixer stamps a paused channel with SDL's tick count, and a stamp of 0 reads
-    // as "not paused": wait out SDL's first millisecond so an early pause holds.
+    // as "not paused": wait out SDL's first millisecond so an early pause holds. Not in a
+    // browser: there a wait blocks the page, and a headless one's clock stands still while
+    // the script runs, so it would never end; the first frame there comes 33 ms after the
+    // start anyway, from the page's timer.
+#if !defined(__EMSCRIPTEN__)
     while (SDL_GetTicks64() == 0) SDL_Delay(1);
+#endif
     open_ = true;
     applyVolume(recordedVolume());
     return true;

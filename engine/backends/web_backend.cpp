@@ -1,0 +1,120 @@
+// The window in a web browser: SDL's canvas, drawn through WebGL. The page's style makes the
+// canvas fill the browser window, and SDL follows that size through resizes and rotations,
+// so the letterbox is the desktop's. Touches are fingers and the mouse is finger 0, as on the
+// desktop (the same EventTranslator). A hidden tab is a focus loss: a run pauses as when the
+// desktop window loses the focus. The browser's main loop paces the frames, so there is no
+// waiting here; fullscreen is the page's (a browser grants it only in answer to a tap or a key).
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "backends/sdl_renderer.hpp"
+#include "backends/window_events.hpp"
+#include "engine/backend.hpp"
+#include "engine/log.hpp"
+
+namespace brunt::engine {
+namespace {
+
+class WebBackend : public Backend {
+ public:
+  explicit WebBackend(const BackendOptions& options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+    videoStarted_ = true;
+    // Resizable: SDL then takes the canvas size from the page's style, now and on every resize.
+    window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      const std::string why = SDL_GetError();
+      if (window_) SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw std::runtime_error("cannot draw in the page (WebGL): " + why);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("web: renderer ") + info.name);
+    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Canvas);
+    readSizes();
+  }
+
+  ~WebBackend() override {
+    draw_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  Renderer& renderer() override { return *draw_; }
+  int pixelWidth() const override { return pixelW_; }
+  int pixelHeight() const override { return pixelH_; }
+
+  void pumpEvents(Input& input, const Screen& screen) override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      // SDL reports the canvas hidden once while it makes the window, and shown again:
+      // only a tab that is hidden now is a focus loss.
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        if (pageHidden()) input.queueSystem(SystemEvent::FocusLost);
+        continue;
+      }
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        input.queueSystem(SystemEvent::FocusGained);
+        continue;
+      }
+      const auto outcome = events_.translate(event, input, screen);
+      if (outcome.toggleFullscreen) toggleFullscreen();
+      if (outcome.resized) readSizes();
+    }
+  }
+
+  // F11 usually belongs to the browser; when it reaches the page this asks as the
+  // fullscreen control does, from inside the key's own event.
+  void toggleFullscreen() override {
+    EM_ASM({
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen().catch(function(e) { console.warn('fullscreen: ' + e); });
+      }
+    });
+  }
+
+  bool wantsAudioDevice() const override { return true; }
+  const char* name() const override { return "web"; }
+
+ private:
+  static bool pageHidden() {
+    EmscriptenVisibilityChangeEvent status;
+    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+  }
+
+  void readSizes() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    events_.setWindowSize(w, h);
+    SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
+  }
+
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<backends::SdlRenderer> draw_;
+  backends::EventTranslator events_;
+  int pixelW_ = 0, pixelH_ = 0;
+};
+
+}  // namespace
+
+// The browser's window is the canvas: the program asks for "a window" as on the desktop.
+std::unique_ptr<Backend> makeWindowBackend(const BackendOptions& options) {
+  return std::make_unique<WebBackend>(options);
+}
+
+}  // namespace brunt::engine
