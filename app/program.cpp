@@ -68,11 +68,12 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
   return engine::makeNullBackend(b);
 }
 
-// What a run keeps beside the engine: the scratch data folder of --list-scenes and the
-// trace file.
+// What a run keeps beside the engine, and outlives it: the scratch data folder of
+// --list-scenes, the trace file and the sound's asset locator.
 struct ProgramRun::Scratch {
   ScratchFolder folder;
   std::ofstream traceFile;
+  std::unique_ptr<engine::AssetLocator> soundAssets;
 };
 
 ProgramRun::ProgramRun(const Options& options, BootFunction boot, std::ostream& out, std::ostream& err)
@@ -152,7 +153,8 @@ std::optional<int> ProgramRun::start() {
   config.overrideAssets = options.assets;
   config.seed = seed;
   // The sound keeps its own asset locator: it is made before the engine that owns the other.
-  engine::AssetLocator soundAssets(config.assetRoot, config.overrideAssets);
+  scratch_->soundAssets = std::make_unique<engine::AssetLocator>(config.assetRoot, config.overrideAssets);
+  const engine::AssetLocator& soundAssets = *scratch_->soundAssets;
   std::unique_ptr<engine::Audio> audio =
       backend->wantsAudioDevice() ? engine::makeMixerAudio(soundAssets) : engine::makeNullAudio(soundAssets);
   // The call log is for tests; in the program every line would be a new string while a run plays.

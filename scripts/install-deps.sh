@@ -15,8 +15,8 @@ packages=(
   sox
 )
 if [ "${1:-}" = "--web" ]; then
-  # emscripten and its node, Chromium for the headless test, dpkg-dev for apt-get source.
-  packages=(emscripten chromium dpkg-dev python3)
+  # emscripten and its node, dpkg-dev for apt-get source, Chromium and node's WebSocket for the test.
+  packages=(emscripten chromium dpkg-dev python3 node-ws)
 fi
 
 missing=()

@@ -90,13 +90,19 @@ if (typeof window !== 'undefined') window.brunt = brunt;
     });
   });
 
+  // The first and the last frame are also told on the console, where a headless browser
+  // stamps them with the real time (its own clock stands still while the page computes).
   Module['bruntFrameDone'] = function(ms) {
-    if (brunt.firstFrameMs === null) brunt.firstFrameMs = performance.now();
+    if (brunt.firstFrameMs === null) {
+      brunt.firstFrameMs = performance.now();
+      console.log('web: frame 1');
+    }
     brunt.frameMs.push(ms);
   };
 
   Module['bruntFinished'] = function(status) {
     brunt.status = status;
+    if (brunt.frameMs.length > 1) console.log('web: frame ' + brunt.frameMs.length);
     if (typeof document !== 'undefined') {
       var trace = document.getElementById('brunt-trace');
       if (trace) trace.textContent = brunt.trace();

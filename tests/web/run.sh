@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The browser build against the native one: each case below runs in headless Chromium (its
+# software WebGL) and in the native program headless, with the same seed and input script,
+# and the two traces must be the same byte for byte. A screenshot of each page must show a
+# picture (not one flat colour). Then the figures: the page's download size, the time to the
+# first frame and the time of a frame during a run. Chromium runs in real time, driven through
+# its DevTools protocol (drive_page.js, node with Debian's ws module).
+#
+#   tests/web/run.sh SITE_DIR NATIVE_PROGRAM       (scripts/web.sh --test calls it)
+#
+# Prints "N passed, N failed" and exits non-zero when a case fails.
+set -euo pipefail
+site=${1:?usage: run.sh SITE_DIR NATIVE_PROGRAM}
+native=${2:?usage: run.sh SITE_DIR NATIVE_PROGRAM}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+port=${BRUNT_WEB_TEST_PORT:-8019}
+work=$(mktemp -d "${TMPDIR:-/tmp}/brunt-web-test.XXXXXX")
+server=""
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+[ -f "$site/index.html" ] || { echo "run.sh: no page in $site" >&2; exit 2; }
+[ -x "$native" ] || { echo "run.sh: no native program $native" >&2; exit 2; }
+
+# name | start scene (empty: the logo) | frames | probes | input script (lines split by ';')
+cases=(
+  "boot||240|scene,previousScene,music,timeMs,@logoAnim.frame,@backlogo.alpha|200 down 0 256 192;201 up 0 256 192"
+  "menu_to_map|menu|90|scene,previousScene,music,@carte.alpha,@shop.x|20 tap carte"
+  "route66_jump_dash|route66|450|runSpeed,hero.y,hero.etat,hero.life,hero.energy,hero.score,distance,nerdCount,carCount,isPlaying|30 press btJump;90 key Right;150 press btJump;151 key Right;240 key Space;300 press btDash"
+  "montreal_two_fingers|montreal|600|runSpeed,hero.y,hero.etat,hero.life,hero.energy,hero.score,hero.money,distance,eventCode|40 down 1 60 330;40 down 2 450 330;41 up 1 60 330;41 up 2 450 330;120 key Up;200 key Right;320 key Up;321 key Right;450 key Space"
+  "endless_pause|endless|360|runSpeed,hero.y,hero.etat,distance,isPlaying,music|60 key Up;150 press btPause;200 press btResume;260 key Right"
+)
+
+chrome_flags=(--headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update
+  --disable-sync --use-angle=swiftshader --enable-unsafe-swiftshader --autoplay-policy=no-user-gesture-required)
+[ "$(id -u)" -eq 0 ] && chrome_flags+=(--no-sandbox)
+export NODE_PATH=/usr/share/nodejs
+
+# One page in Chromium with a new empty profile, in real time: OUT.csv, OUT.json, OUT.png.
+drive() {
+  local url=$1 size=$2 out=$3 profile
+  profile=$(mktemp -d "$work/profile.XXXXXX")
+  node "$here/drive_page.js" "$url" "$size" "$out" -- chromium "${chrome_flags[@]}" --user-data-dir="$profile"
+}
+
+(cd "$site" && exec python3 -m http.server "$port" --bind 127.0.0.1) >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 50); do
+  python3 -c "import urllib.request, sys; urllib.request.urlopen(sys.argv[1])" \
+    "http://127.0.0.1:$port/index.html" 2>/dev/null && break
+  sleep 0.1
+done
+
+shots=${BRUNT_WEB_TEST_OUT:-"$site/../test"}
+mkdir -p "$shots"
+passed=0
+failed=0
+for c in "${cases[@]}"; do
+  IFS='|' read -r name start frames probes script <<<"$c"
+  printf '%s\n' "$script" | tr ';' '\n' >"$work/$name.input"
+  args=(--seed 7 --frames "$frames" --trace "$probes" --input "$work/$name.input")
+  [ -n "$start" ] && args+=(--start "$start")
+  mkdir -p "$work/$name.data"
+  "$native" --headless --log-level off --data-dir "$work/$name.data" --trace-out "$work/$name.native.csv" "${args[@]}"
+
+  query=$(python3 - "$start" "$frames" "$probes" "$work/$name.input" <<'PY'
+import sys, urllib.parse
+start, frames, probes, script = sys.argv[1:]
+q = [("seed", "7"), ("frames", frames), ("trace", probes), ("input", open(script).read())]
+if start:
+    q.append(("start", start))
+print(urllib.parse.urlencode(q, quote_via=urllib.parse.quote))
+PY
+)
+  why=""
+  drive "http://127.0.0.1:$port/index.html?$query" 1024x768 "$work/$name.web" 2>"$work/$name.log" ||
+    why="$(tail -n 5 "$work/$name.log")"
+  [ -n "$why" ] || why=$(python3 "$here/page_check.py" "$work/$name.web.json" "$work/$name.web.csv" \
+    "$work/$name.native.csv" "$work/$name.web.png")
+  if [ -z "$why" ]; then
+    passed=$((passed + 1))
+    echo "web: $name: $frames frames, the same trace ($(wc -c <"$work/$name.native.csv") bytes), a picture drawn"
+  else
+    failed=$((failed + 1))
+    echo "web: $name FAILED: $why"
+  fi
+  # Kept where a person can look at them.
+  cp -f "$work/$name.web.png" "$shots/$name.png" 2>/dev/null || true
+done
+
+# The figures (not a check): the size of what a player downloads, and on this machine the
+# time from the start of the page to its first frame and what a frame of a run costs.
+echo "== figures"
+bytes() { stat -c %s "$1"; }
+page=$(($(bytes "$site/index.html") + $(bytes "$site/index.js") + $(bytes "$site/index.wasm")))
+echo "web: page + script + wasm $page bytes ($(cat "$site/index.html" "$site/index.js" "$site/index.wasm" | gzip -9 | wc -c) gzipped); data file $(bytes "$site/index.data") bytes ($(gzip -9 <"$site/index.data" | wc -c) gzipped)"
+query="seed=7&start=route66&frames=600&input=$(python3 -c 'import urllib.parse; print(urllib.parse.quote("30 press btJump\n90 key Right\n"))')"
+for size in 1024x768 1280x720; do
+  if drive "http://127.0.0.1:$port/index.html?$query" "$size" "$work/figures" 2>"$work/figures.log"; then
+    python3 - "$work/figures.json" "$size" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+ms = sorted(r["frameMs"])
+q = lambda f: ms[min(len(ms) - 1, int(f * len(ms)))]
+print("web: %s: first frame %.0f ms after the page started; a frame of Road 66 computes and draws in %.2f ms "
+      "(median; 95%% within %.2f ms, slowest %.2f ms) over %d frames"
+      % (sys.argv[2], r["firstFrameMs"], q(0.5), q(0.95), ms[-1], len(ms)))
+PY
+  else
+    echo "web: $size: no figures ($(tail -n 1 "$work/figures.log"))"
+  fi
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
