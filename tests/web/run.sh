@@ -32,6 +32,8 @@ cases=(
   "route66_jump_dash|route66|450|runSpeed,hero.y,hero.etat,hero.life,hero.energy,hero.score,distance,nerdCount,carCount,isPlaying|30 press btJump;90 key Right;150 press btJump;151 key Right;240 key Space;300 press btDash"
   "montreal_two_fingers|montreal|600|runSpeed,hero.y,hero.etat,hero.life,hero.energy,hero.score,hero.money,distance,eventCode|40 down 1 60 330;40 down 2 450 330;41 up 1 60 330;41 up 2 450 330;120 key Up;200 key Right;320 key Up;321 key Right;450 key Space"
   "endless_pause|endless|360|runSpeed,hero.y,hero.etat,distance,isPlaying,music|60 key Up;150 press btPause;200 press btResume;260 key Right"
+  "bruntfall_physics|bruntfall|450|player.vy,player.score,player.life,fallEvent,@player.x,@player.y,@car1.x,@car1.y,@car1.rotation,@nerd1.y,@nerd1.rotation|60 down 1 100 200;90 up 1 100 200;120 down 1 400 200;160 up 1 400 200;200 key Left;260 key Right"
+  "wacknerd_taps|wacknerd|300|score,combo,currentNerd,wackState,timeLeft,spawnInterval|40 down 0 256 200;41 up 0 256 200;80 down 0 150 250;81 up 0 150 250;120 down 0 360 150;121 up 0 360 150;200 key P;230 key P"
 )
 
 chrome_flags=(--headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update
