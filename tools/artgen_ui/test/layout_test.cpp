@@ -9,9 +9,11 @@
 #include <string>
 
 #include "asset_list.hpp"
+#include "contact_sheet.hpp"
 #include "paint_kit.hpp"
 #include "png_io.hpp"
 #include "render.hpp"
+#include "tools/art_manifest.hpp"
 #include "tools/picture_check.hpp"
 #include "tools/prng.hpp"
 
@@ -75,6 +77,29 @@ TEST_F(RenderTest, PlainImageIsOneFrameOfItsOwnSize) {
   const auto lines = renderAsset(list.assets().front(), root_);
   EXPECT_EQ(formatManifestLine(lines[0]), "t/flag.png 16 20 16 20 1");
   EXPECT_EQ(formatManifestLine(lines[1]), "t/flag-x2.png 32 40 32 40 1");
+}
+
+// The review sheet shows every sheet once (not its "-x2" file again), wraps a long row of
+// frames, leaves plain pictures out, and says so when there is nothing to show.
+TEST_F(RenderTest, ContactSheetShowsEverySheetOnceFrameByFrame) {
+  const std::filesystem::path out = root_ / "sheets.png";
+  EXPECT_EQ(writeContactSheet(root_, out), 1) << "no manifest";
+  AssetList list;
+  list.image("t/flag.png", 16, 20, bars);
+  std::vector<tools::ManifestLine> lines = renderAsset(list.assets().front(), root_);
+  ASSERT_TRUE(tools::writeManifest(root_, "manifest/artgen_ui.txt", lines).empty());
+  EXPECT_EQ(writeContactSheet(root_, out), 1) << "plain pictures only";
+
+  list.sheet("t/warn.png", 204, 46, 10, bars, 412, 91);
+  const auto more = renderAsset(list.assets().back(), root_);
+  lines.insert(lines.end(), more.begin(), more.end());
+  ASSERT_TRUE(tools::writeManifest(root_, "manifest/artgen_ui.txt", lines).empty());
+  ASSERT_EQ(writeContactSheet(root_, out), 0);
+  const tools::PngSummary one = tools::readPngSummary(out);
+  ASSERT_TRUE(one.valid) << one.error;
+  // ten frames 204 wide do not fit in one row of the sheet: they wrap onto a second
+  EXPECT_GT(one.height, 2 * 46);
+  EXPECT_LT(one.height, 4 * 91) << "the -x2 file is shown as well";
 }
 
 }  // namespace
