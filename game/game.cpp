@@ -7,6 +7,7 @@
 #include "game/boot/boot.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/cutscenes/cutscene_scenes.hpp"
+#include "game/gameplay/tutorial_scene.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 #include "game/minigames/bruntfall_scene.hpp"
@@ -40,6 +41,7 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
 #ifdef BRUNT_HAS_RUN_SCENES
   registerRunScenes(engine, *shared);  // route66, montreal, paris, endless
 #endif
+  registerTutorialScene(engine, *shared);
 }
 
 }  // namespace

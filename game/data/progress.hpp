@@ -51,6 +51,8 @@ inline constexpr CourseRecord kRoad66Record{"road66", "score66", "posRoad", Curr
 inline constexpr CourseRecord kMontrealRecord{"montreal", "scoreMontreal", "posMontreal", Currency::Can};
 inline constexpr CourseRecord kParisRecord{"paris", "scoreParis", "posParis", Currency::Eur};
 inline constexpr CourseRecord kEndlessRecord{"", "scoreEndless", "", std::nullopt};
+// The tutorial keeps only that it was done (finished, or left from its pause).
+inline constexpr CourseRecord kTutorialRecord{"tutorial", "", "", std::nullopt};
 
 // A failed run's mark on the progress track: off screen means none.
 struct TrackMark {

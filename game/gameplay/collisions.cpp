@@ -3,6 +3,9 @@
 // the coin, the rocket and the sign clearance test rectangles.
 #include "game/gameplay/collisions.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "game/gameplay/effects.hpp"
 #include "game/gameplay/player_controller.hpp"
 #include "game/gameplay/pool_view.hpp"
@@ -30,18 +33,21 @@ void hurt(RunContext& ctx, double amount) {
   sizeLifeBar(ctx);  // a crash shows on the bar at once
 }
 
+std::span<Car> cars(RunContext& ctx) {
+  return std::span<Car>(ctx.pools.cars).first(static_cast<size_t>(std::clamp(ctx.course.cars, 0, kMaxCars)));
+}
+
+bool near(double x, double nerdX) { return x - 225 < nerdX - 40 && x + 225 > nerdX + 40; }
+
 // 2. Nerds are kept off a car, and in the real-hole courses off a hole, within 185 units.
 void nerdClearance(RunContext& ctx) {
-  const Car& car = ctx.pools.car;
   const Pit& pit = ctx.pools.pit;
-  const bool byCar = car.isAlive && !car.threw;
   const bool byHole = ctx.course.clearanceByHole && pit.isAlive;
-  if (!byCar && !byHole) return;
   for (Spike& s : ctx.pools.spikes) {
     if (!s.isAlive) continue;
-    const bool nearCar = byCar && car.x - 225 < s.x - 40 && car.x + 225 > s.x + 40;
-    const bool nearHole = byHole && pit.x - 225 < s.x - 40 && pit.x + 225 > s.x + 40;
-    if (nearCar || nearHole) park(s);
+    bool nearCar = false;
+    for (const Car& car : cars(ctx)) nearCar = nearCar || (car.isAlive && !car.threw && near(car.x, s.x));
+    if (nearCar || (byHole && near(pit.x, s.x))) park(s);
   }
 }
 
@@ -73,7 +79,7 @@ void nerdRule(RunContext& ctx) {
       puff->isVisible = true;
       playSequence(*puff, "paf");
     }
-    const int pick = ctx.engine.random().random(1, ctx.course.nerdHitSounds);
+    const int pick = ctx.course.nerdHitFirst - 1 + ctx.engine.random().random(1, ctx.course.nerdHitSounds);
     playSound(ctx, pick == 1 ? ctx.sounds.hit01 : pick == 2 ? ctx.sounds.hit02 : ctx.sounds.hit03);
     if (s.view) s.view->setFrame(2);
     s.isHit = true;
@@ -85,17 +91,18 @@ void nerdRule(RunContext& ctx) {
       }
     }
     ctx.state.runSpeed += 2;
-    ctx.hero.score += 50;
+    ctx.hero.score += ctx.course.nerdScore;
     if (ctx.course.paysMoney) ctx.hero.money += s.value;
-    ctx.hero.energy += 3;
-    ctx.state.nerdCount += 1;
-    goalCheck(ctx, ctx.state.nerdCount, ctx.state.nerdGoalLeft);
+    ctx.hero.energy += ctx.course.nerdEnergy;
+    if (ctx.course.countsRun) {
+      ctx.state.nerdCount += 1;
+      goalCheck(ctx, ctx.state.nerdCount, ctx.state.nerdGoalLeft);
+    }
   }
 }
 
 // 5. The car: its front zone, then its body, in the same pass.
-void carRule(RunContext& ctx) {
-  Car& c = ctx.pools.car;
+void carRule(RunContext& ctx, Car& c) {
   Hero& h = ctx.hero;
   if (!c.isAlive || h.etat == Etat::Stun) return;
   const double by = h.y;
@@ -135,6 +142,37 @@ void carRule(RunContext& ctx) {
     ctx.state.runSpeed = 0;
     h.etat = Etat::Stun;
     if (marks) showMarks(ctx, true);
+  }
+}
+
+// 5. The tutorial's box: one zone. Smashed by a dash it gives life and speed; bumped into,
+// it costs life and the hero is at once back on his feet at the recovery speed.
+void boxRule(RunContext& ctx, Car& b) {
+  Hero& h = ctx.hero;
+  if (!b.isAlive || h.etat == Etat::Stun) return;
+  if (!(h.y - 5 > b.y - 55 && b.x - 75 < kBoxX && kBoxX < b.x + 70)) return;
+  if (h.etat == Etat::Ram) {
+    explodeExactly(ctx, b.x - 10, b.y - 25, 50);
+    park(b);
+    playSound(ctx, ctx.sounds.hitCar);
+    h.life += 15;
+    ctx.state.runSpeed += 15;
+  } else {
+    explodeExactly(ctx, b.x - 10, b.y - 25, 100);
+    hurt(ctx, 5);
+    playSound(ctx, ctx.sounds.hitFail);
+    park(b);
+    ctx.state.runSpeed = 0;
+    getUp(ctx);
+  }
+}
+
+void carRules(RunContext& ctx) {
+  for (Car& c : cars(ctx)) {
+    if (ctx.course.carRule == CarRule::Box)
+      boxRule(ctx, c);
+    else
+      carRule(ctx, c);
   }
 }
 
@@ -297,7 +335,7 @@ void checkCollisions(RunContext& ctx) {
   nerdClearance(ctx);
   bigCoinRule(ctx);
   nerdRule(ctx);
-  carRule(ctx);
+  carRules(ctx);
   signClearance(ctx);
   rocketRule(ctx);
   signRule(ctx);

@@ -202,16 +202,23 @@ void updateBlocks(RunContext& ctx) {
     // Block 40 has not moved yet in this frame, hence the - v at the seam.
     const double place = i > 0 ? blocks[i - 1].x + kBlockGap : blocks.back().x + kBlockGap - v;
     if (b.x < kRecycleX) {
-      ctx.hero.score += 0.1;
+      if (ctx.course.keepsScore) ctx.hero.score += 0.1;
       s.distance += 0.5;
       goalCheck(ctx, s.distance, s.meterGoalLeft);
       b.x = place;
       b.y = s.groundY;
-      spawnEvent(ctx, place);
-      if (ctx.course.endless)
-        checkEventEndless(ctx);
-      else
-        checkEvent(ctx);
+      // A scripted course brings its objects itself: nothing random comes off the road.
+      switch (ctx.course.events) {
+        case EventSource::Scheduler:
+          spawnEvent(ctx, place);
+          checkEvent(ctx);
+          break;
+        case EventSource::Endless:
+          spawnEvent(ctx, place);
+          checkEventEndless(ctx);
+          break;
+        case EventSource::Script: break;
+      }
     } else {
       b.x -= v / 6;
     }

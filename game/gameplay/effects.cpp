@@ -47,7 +47,7 @@ void flash(RunContext& ctx, int halfMs) {
   });
 }
 
-void explodeExactly(RunContext& ctx, double x, double y) {
+void explodeExactly(RunContext& ctx, double x, double y, int flashHalfMs) {
   Explosion& e = ctx.pools.explosionCar;
   e.x = x;
   e.y = y;
@@ -57,7 +57,7 @@ void explodeExactly(RunContext& ctx, double x, double y) {
     e.view->isVisible = true;
     playSequence(*e.view, "boom");
   }
-  flash(ctx, 50);
+  flash(ctx, flashHalfMs);
 }
 
 void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY) {

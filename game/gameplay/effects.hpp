@@ -18,8 +18,9 @@ void flash(RunContext& ctx, int halfMs);
 // The explosion placed at (x - 10, y - 25) plays "boom" and the flash fires; the debris
 // lands at (x, debrisY) when one is given.
 void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY);
-// The explosion played exactly at (x, y), without debris (rocket, Paris end wall).
-void explodeExactly(RunContext& ctx, double x, double y);
+// The explosion played exactly at (x, y), without debris (rocket, Paris end wall, boxes),
+// with the flash's fade in and out of `flashHalfMs` each.
+void explodeExactly(RunContext& ctx, double x, double y, int flashHalfMs = 50);
 // The view moves to (-5, +5) in 50 ms and back to (0, 0) in 100 ms.
 void shake(RunContext& ctx);
 // The goal badge plays when a count, after its change, equals its goal left.

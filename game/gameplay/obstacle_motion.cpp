@@ -2,6 +2,8 @@
 // leaves it; a few have motions of their own.
 #include "game/gameplay/obstacle_motion.hpp"
 
+#include <algorithm>
+
 #include "game/gameplay/player_controller.hpp"
 #include "game/gameplay/pool_view.hpp"
 #include "game/run/run_context.hpp"
@@ -10,29 +12,10 @@ namespace brunt::game {
 
 namespace {
 double roadStep(const RunContext& ctx) { return ctx.state.runSpeed / 6; }
-}  // namespace
+// Nerds and cars: with the road in the cities, a little slower in the tutorial.
+double obstacleStep(const RunContext& ctx) { return ctx.state.runSpeed / ctx.course.obstacleDivisor; }
 
-void updateSpikes(RunContext& ctx) {
-  const double v = ctx.state.runSpeed;
-  for (Spike& s : ctx.pools.spikes) {
-    if (!s.isAlive) continue;
-    if (s.isHit) {
-      // A rammed nerd flies off faster than the road, up and spinning.
-      s.x -= v / 4.8;
-      s.y -= 15;
-      s.rotation -= v / 15;
-    } else {
-      s.x -= v / 6;
-    }
-    if (s.x < ctx.course.nerdLeaveX)
-      park(s);
-    else
-      mirror(s);
-  }
-}
-
-void updateCars(RunContext& ctx) {
-  Car& c = ctx.pools.car;
+void updateCar(RunContext& ctx, Car& c) {
   if (c.threw) {
     // Thrown away: up and to the right until it is above the screen, then the hero gets
     // up. A car wrecked in the same pass as the crash is already gone (parked far above),
@@ -51,11 +34,36 @@ void updateCars(RunContext& ctx) {
     return;
   }
   if (!c.isAlive) return;
-  c.x -= roadStep(ctx);
+  c.x -= obstacleStep(ctx);
   if (c.x < -450)
     park(c);
   else
     mirror(c);
+}
+}  // namespace
+
+void updateSpikes(RunContext& ctx) {
+  const double v = ctx.state.runSpeed;
+  for (Spike& s : ctx.pools.spikes) {
+    if (!s.isAlive) continue;
+    if (s.isHit) {
+      // A rammed nerd flies off faster than the road, up and spinning.
+      s.x -= v / 4.8;
+      s.y -= 15;
+      s.rotation -= v / 15;
+    } else {
+      s.x -= obstacleStep(ctx);
+    }
+    if (s.x < ctx.course.nerdLeaveX)
+      park(s);
+    else
+      mirror(s);
+  }
+}
+
+void updateCars(RunContext& ctx) {
+  const int n = std::min(ctx.course.cars, kMaxCars);
+  for (int i = 0; i < n; ++i) updateCar(ctx, ctx.pools.cars[static_cast<size_t>(i)]);
 }
 
 void updateHoles(RunContext& ctx) {

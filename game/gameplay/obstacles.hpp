@@ -16,6 +16,7 @@ namespace brunt::game {
 
 inline constexpr int kNerdCount = 5;     // nerds, cash pop-ups and hit puffs
 inline constexpr int kBlockCount = 40;   // the road ring
+inline constexpr int kMaxCars = 3;       // the cities use one, the tutorial's boxes three
 inline constexpr double kParkX = -3000;  // where an object off duty waits
 inline constexpr double kParkY = -3000;
 
@@ -23,6 +24,7 @@ inline constexpr double kParkY = -3000;
 // sizes, so nothing is squeezed; the flash covers a wide screen's margins too.
 inline constexpr float kNerdWidth = 64, kNerdHeight = 104;
 inline constexpr float kCarWidth = 212, kCarHeight = 102;
+inline constexpr float kBoxWidth = 110, kBoxHeight = 104;
 inline constexpr float kFlashWidth = 760, kFlashHeight = 400;
 
 // A nerd of `spikeGroup`: frame 1 standing, frame 2 flying once rammed.
@@ -124,6 +126,10 @@ struct Flash {
 };
 
 struct Pools {
+  Pools() = default;
+  Pools(const Pools&) = delete;
+  Pools& operator=(const Pools&) = delete;
+
   // The groups that hold the pools; the run scene stacks them into its layers.
   engine::Group* spikeGroup = nullptr;
   engine::Group* moneyGroup = nullptr;  // null on the endless course
@@ -137,7 +143,10 @@ struct Pools {
   std::array<CashPopup, kNerdCount> money{};
   std::array<Paff, kNerdCount> paff{};
   Debris debris;
-  Car car;
+  // The car pool. Only the first `cars` of the course's play table are made; the cities'
+  // one car is `car`.
+  std::array<Car, kMaxCars> cars{};
+  Car& car = cars[0];
   Pit pit;
   Sign sign;
   std::array<Block, kBlockCount> blocks{};

@@ -17,15 +17,22 @@ void play(RunContext& ctx, std::string_view sequence) {
   if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, sequence);
 }
 
-void setMark(engine::Image* mark, bool shown) {
-  if (mark) mark->alpha = shown ? 1.0f : 0.0f;
+// A control's state, and its picture shown or hidden to match at once.
+void setControl(bool& state, engine::Image* picture, bool shown) {
+  state = shown;
+  if (picture) picture->alpha = shown ? 1.0f : 0.0f;
 }
 
 }  // namespace
 
+void lockJump(RunContext& ctx, bool locked) { setControl(ctx.state.jumpLocked, ctx.hud.btXJump, locked); }
+void markDash(RunContext& ctx, bool marked) { setControl(ctx.state.dashMarked, ctx.hud.btXDash, marked); }
+void showJumpButton(RunContext& ctx, bool shown) { setControl(ctx.state.jumpShown, ctx.hud.btJump, shown); }
+void showDashButton(RunContext& ctx, bool shown) { setControl(ctx.state.dashShown, ctx.hud.btDash, shown); }
+
 void showMarks(RunContext& ctx, bool shown) {
-  setMark(ctx.hud.btXJump, shown);
-  setMark(ctx.hud.btXDash, shown);
+  lockJump(ctx, shown);
+  markDash(ctx, shown);
 }
 
 void updateSpeed(RunContext& ctx) {
@@ -40,7 +47,8 @@ void updateSpeed(RunContext& ctx) {
   } else {
     s.runSpeed = 0;
   }
-  if (ctx.hud.speedMeter) ctx.hud.speedMeter->setFrame(speedometerFrame(h.speed));
+  const double shownSpeed = ctx.course.speedometerReadsRunSpeed ? s.runSpeed : h.speed;
+  if (ctx.hud.speedMeter) ctx.hud.speedMeter->setFrame(speedometerFrame(shownSpeed));
 }
 
 void updateplayer(RunContext& ctx) {
@@ -51,7 +59,7 @@ void updateplayer(RunContext& ctx) {
   // 1. Marks and landing: both ground tests of the last two frames are known here.
   if (s.onGround) {
     if (!s.wasOnGround && !showing(sprite, "hit")) {
-      play(ctx, h.life > 0 ? "running" : "mort");
+      play(ctx, h.life > 0 || !ctx.course.hero.hasDeathSheet ? "running" : "mort");
       showMarks(ctx, false);
     }
   } else {
@@ -88,16 +96,21 @@ void endDash(RunContext& ctx) {
   Hero& h = ctx.hero;
   // A hero knocked down meanwhile gets his speed back from getUp instead.
   if (h.etat == Etat::Stun || h.life <= 0) return;
-  if (ctx.hud.btXJump) ctx.hud.btXJump->alpha = 0;
+  lockJump(ctx, false);
   h.etat = Etat::Normal;
   play(ctx, "running");
-  ctx.state.runSpeed = h.speed;
+  RunState& s = ctx.state;
+  if (!ctx.course.endDashAtCapOnly || s.runSpeed >= s.maxSpeed) s.runSpeed = h.speed;
 }
 
 void getUp(RunContext& ctx) {
   Hero& h = ctx.hero;
   play(ctx, ctx.state.isDead ? "mort" : "running");
-  showMarks(ctx, false);
+  if (ctx.course.getUpHidesMarks) showMarks(ctx, false);
+  if (ctx.course.getUpShowsControls) {
+    showJumpButton(ctx, true);
+    showDashButton(ctx, true);
+  }
   h.accel = 0;
   h.etat = Etat::Normal;
   ctx.state.runSpeed = ctx.state.hitSpeed;

@@ -10,7 +10,6 @@ struct RunContext;
 inline constexpr double kJumpImpulse = 40;
 inline constexpr double kAccelDecay = 1.3;    // per frame while accel is positive
 inline constexpr double kStunSink = 2.5;      // a knocked-down hero drops faster
-inline constexpr double kDashEnergy = 32;     // a dash needs and costs this much
 inline constexpr double kDashBoost = 50;      // added to the run speed by a dash or a boost
 inline constexpr int kDashMs = 500;           // timer1
 inline constexpr double kSpeedGain = 0.015;   // per frame, after the cap
@@ -36,7 +35,13 @@ void endDash(RunContext& ctx);
 void getUp(RunContext& ctx);
 void throwCar(RunContext& ctx);  // the game's `throw`: "throw" plays, the car is released at its frame 8
 
-// Both disabled marks at once (knock-downs, landings).
+// The controls' state, each mirrored on the HUD at once. Both disabled marks at once
+// (knock-downs, landings), the jump mark alone (which refuses the jump), the dash mark
+// alone, and the two buttons.
 void showMarks(RunContext& ctx, bool shown);
+void lockJump(RunContext& ctx, bool locked);
+void markDash(RunContext& ctx, bool marked);
+void showJumpButton(RunContext& ctx, bool shown);
+void showDashButton(RunContext& ctx, bool shown);
 
 }  // namespace brunt::game

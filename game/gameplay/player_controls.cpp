@@ -9,10 +9,9 @@ namespace brunt::game {
 
 namespace {
 
-bool shown(const engine::DisplayObject* object) { return object && object->alpha > 0; }
-
 bool canAct(const RunContext& ctx) {
-  return ctx.state.isPlaying && !ctx.state.isDead && ctx.state.onGround;
+  const RunState& s = ctx.state;
+  return s.isPlaying && !s.isDead && !s.runOver && s.onGround;
 }
 
 // The boost slide without its gesture: while the run plays and the boost is held.
@@ -30,7 +29,8 @@ bool applyBoost(RunContext& ctx) {
 
 bool pressJump(RunContext& ctx) {
   Hero& h = ctx.hero;
-  if (!canAct(ctx) || h.etat != Etat::Normal || shown(ctx.hud.btXJump)) return false;
+  const RunState& s = ctx.state;
+  if (!canAct(ctx) || h.etat != Etat::Normal || s.jumpLocked || !s.jumpShown) return false;
   if (h.sprite) playSequence(*h.sprite, "jumping");
   playSound(ctx, ctx.sounds.jump);
   h.accel += kJumpImpulse;
@@ -40,14 +40,15 @@ bool pressJump(RunContext& ctx) {
 bool pressDash(RunContext& ctx) {
   Hero& h = ctx.hero;
   RunState& s = ctx.state;
-  if (!canAct(ctx) || h.energy < kDashEnergy || h.etat != Etat::Normal) return false;
+  const double cost = ctx.course.dashCost;
+  if (!canAct(ctx) || h.energy < cost || h.etat != Etat::Normal || !s.dashShown) return false;
   h.etat = Etat::Ram;
   if (h.sprite) playSequence(*h.sprite, "dash");
   playSound(ctx, ctx.sounds.dash);
   h.speed = s.runSpeed + 10;  // the speed the dash returns to; the walls test it
   s.runSpeed += kDashBoost;
-  if (ctx.hud.btXJump) ctx.hud.btXJump->alpha = 1;
-  h.energy -= kDashEnergy;
+  if (s.jumpShown) lockJump(ctx, true);
+  h.energy -= cost;
   RunContext* c = &ctx;
   ctx.timer1 = ctx.engine.timers().performWithDelay(kDashMs, [c] { endDash(*c); });
   return true;

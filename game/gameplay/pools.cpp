@@ -44,6 +44,13 @@ engine::Image* parkedImage(engine::Display& display, engine::Group& parent, std:
   return img;
 }
 
+// Both frames of a pooled object: its own two pictures, or one picture for both.
+std::vector<std::string> twoFrames(RunContext& ctx, std::string_view single, const std::string& first,
+                                   const std::string& second) {
+  if (!single.empty()) return {frameFile(ctx.engine, single), frameFile(ctx.engine, single)};
+  return {frameFile(ctx.engine, first), frameFile(ctx.engine, second)};
+}
+
 void createNerds(RunContext& ctx, engine::Group& world) {
   engine::Display& display = ctx.engine.display();
   Pools& p = ctx.pools;
@@ -51,9 +58,9 @@ void createNerds(RunContext& ctx, engine::Group& world) {
   const std::string folder(ctx.course.nerdFolder);
   for (int i = 1; i <= kNerdCount; ++i) {
     Spike& s = p.spikes[static_cast<size_t>(i - 1)];
-    const std::vector<std::string> files{
-        frameFile(ctx.engine, folder + "geek_" + std::to_string(i) + "_arme.png"),
-        frameFile(ctx.engine, folder + "geek_" + std::to_string(i) + "_airs.png")};
+    const std::vector<std::string> files = twoFrames(ctx, ctx.course.nerdImage,
+                                                     folder + "geek_" + std::to_string(i) + "_arme.png",
+                                                     folder + "geek_" + std::to_string(i) + "_airs.png");
     s = Spike{};
     s.view = display.newFrameList(*p.spikeGroup, files, kNerdWidth, kNerdHeight);
     s.view->name = numbered("spike", i);
@@ -88,18 +95,25 @@ void createPaffs(RunContext& ctx, engine::Group& world) {
   }
 }
 
-void createCar(RunContext& ctx, engine::Group& world) {
+void createCars(RunContext& ctx, engine::Group& world) {
   engine::Display& display = ctx.engine.display();
   Pools& p = ctx.pools;
+  const CourseTable& c = ctx.course;
   p.carGroup = newPoolGroup(display, world, "carGroup");
-  const std::string folder(ctx.course.carFolder);
-  const std::vector<std::string> files{frameFile(ctx.engine, folder + "car_1.png"),
-                                       frameFile(ctx.engine, folder + "car_2.png")};
-  p.car = Car{};
-  p.car.view = display.newFrameList(*p.carGroup, files, kCarWidth, kCarHeight);
-  p.car.view->name = "car1";
-  p.car.value = 5 * ctx.state.cashFactor;
-  park(p.car);
+  const std::string folder(c.carFolder);
+  // A single picture (the tutorial's box) is drawn at its own size, as its "-x2" file at
+  // half scale on large screens.
+  const float w = c.carImage.empty() ? kCarWidth : kBoxWidth;
+  const float h = c.carImage.empty() ? kCarHeight : kBoxHeight;
+  for (int n = 1; n <= c.cars && n <= kMaxCars; ++n) {
+    Car& car = p.cars[static_cast<size_t>(n - 1)];
+    car = Car{};
+    car.view = display.newFrameList(*p.carGroup, twoFrames(ctx, c.carImage, folder + "car_1.png", folder + "car_2.png"),
+                                    w, h);
+    car.view->name = numbered("car", n);
+    car.value = 5 * ctx.state.cashFactor;
+    park(car);
+  }
 }
 
 void createHole(RunContext& ctx, engine::Group& world) {
@@ -134,8 +148,9 @@ void createBlocks(RunContext& ctx, engine::Group& world) {
   p.blockGroup = newPoolGroup(display, world, "blockGroup");
   for (int n = 1; n <= kBlockCount; ++n) {
     // Each block keeps the tile it was dealt for the whole run.
-    const int k = ctx.engine.random().random(1, c.roadTileCount);
-    const std::string tile = numbered(c.roadTilePrefix, k) + ".png";
+    const int k = c.singleRoadTile.empty() ? ctx.engine.random().random(1, c.roadTileCount) : 1;
+    const std::string tile =
+        c.singleRoadTile.empty() ? numbered(c.roadTilePrefix, k) + ".png" : std::string(c.singleRoadTile);
     Block& b = p.blocks[static_cast<size_t>(n - 1)];
     b.view = display.newImage(*p.blockGroup, tile, c.roadTileWidth, c.roadTileHeight);
     b.view->name = numbered("block", n);
@@ -206,18 +221,23 @@ void createPools(RunContext& ctx) {
   }
   engine::Group& world = ctx.world ? *ctx.world : *ctx.view;
   if (!ctx.world) engine::log::error("createPools: the run has no world group; the course objects go in its view");
+  // A course makes the objects its tables give pictures for: the tutorial has nerds (its
+  // dummies), cars (its boxes) and the road, and none of the rest.
+  const CourseTable& c = ctx.course;
   createNerds(ctx, world);
   createCashPopups(ctx, world);
   createPaffs(ctx, world);
-  ctx.pools.debris = Debris{};
-  ctx.pools.debris.view = parkedImage(ctx.engine.display(), world, "anim/car1_explosion.png", 164, 56, "debris");
-  ctx.pools.debris.view->isVisible = false;
-  createCar(ctx, world);
-  createHole(ctx, world);
-  createSign(ctx, world);
+  if (c.carRule == CarRule::Car) {
+    ctx.pools.debris = Debris{};
+    ctx.pools.debris.view = parkedImage(ctx.engine.display(), world, "anim/car1_explosion.png", 164, 56, "debris");
+    ctx.pools.debris.view->isVisible = false;
+  }
+  createCars(ctx, world);
+  if (!c.holeFront.empty()) createHole(ctx, world);
+  if (!c.signFolder.empty()) createSign(ctx, world);
   createBlocks(ctx, world);
-  createWalls(ctx, world);
-  createCoinAndRocket(ctx, world);
+  if (!c.midWallImage.empty()) createWalls(ctx, world);
+  if (c.events != EventSource::Script) createCoinAndRocket(ctx, world);
   createEffects(ctx, world, *ctx.view);
 }
 

@@ -10,7 +10,32 @@
 namespace brunt::game {
 
 bool inPlayingPhase(const RunContext& ctx) {
-  return ctx.state.isPlaying && !ctx.state.isDead && !ctx.pools.endWall.destroyed;
+  return ctx.state.isPlaying && !ctx.state.isDead && !ctx.state.runOver && !ctx.pools.endWall.destroyed;
+}
+
+void drainLife(RunContext& ctx) {
+  RunState& st = ctx.state;
+  Hero& hero = ctx.hero;
+  // A stunned hero neither loses life to the drain nor is cut back to his cap.
+  if (hero.etat != Etat::Stun) {
+    if (hero.life > st.maxLife) hero.life = st.maxLife;
+    hero.life -= ctx.course.lifeDrain;
+    sizeLifeBar(ctx);
+  }
+  if (hero.life > 0) return;
+  if (!ctx.course.canDie) {
+    st.runOver = true;
+    return;
+  }
+  st.isDead = true;
+  if (hero.etat != Etat::Stun && hero.accel < 1 && hero.sprite) playSequence(*hero.sprite, "mort");
+}
+
+void clampEnergy(RunContext& ctx) {
+  Hero& hero = ctx.hero;
+  if (hero.energy > ctx.state.maxEnergy) hero.energy = ctx.state.maxEnergy;
+  if (hero.energy <= 0) hero.energy = kMinEnergy;
+  sizeDashBar(ctx);
 }
 
 bool inDyingPhase(const RunContext& ctx) {
@@ -43,20 +68,8 @@ void playingFrame(RunContext& ctx) {
   updateCoin(ctx);
   if (ctx.course.hasRocket) updateRocket(ctx);
 
-  // A stunned hero neither loses life to the drain nor is cut back to his cap.
-  if (hero.etat != Etat::Stun) {
-    if (hero.life > st.maxLife) hero.life = st.maxLife;
-    hero.life -= kLifeDrain;
-    sizeLifeBar(ctx);
-  }
-  if (hero.life <= 0) {
-    st.isDead = true;
-    if (hero.etat != Etat::Stun && hero.accel < 1 && hero.sprite) playSequence(*hero.sprite, "mort");
-  }
-
-  if (hero.energy > st.maxEnergy) hero.energy = st.maxEnergy;
-  if (hero.energy <= 0) hero.energy = kMinEnergy;
-  sizeDashBar(ctx);
+  drainLife(ctx);
+  clampEnergy(ctx);
   showCounters(ctx);
 }
 
@@ -80,7 +93,7 @@ void afterWallFrame(RunContext& ctx) {
   updateplayer(ctx);
   checkCollisions(ctx);
   updateBackgrounds(ctx);
-  if (ctx.course.id == CourseId::Paris) updateRocket(ctx);
+  if (ctx.course.hasRocket) updateRocket(ctx);  // only Paris has both a rocket and an end wall
   updateSpeed(ctx);
   updateBlocks(ctx);
   updateFx(ctx);

@@ -60,10 +60,13 @@ engine::Sprite* hudSprite(RunContext& ctx, std::string_view path, int fw, int fh
 
 }  // namespace
 
+// The score and money texts, the two wall warnings and the goal badge.
+static void buildCounters(RunContext& ctx);
+
 void buildHud(RunContext& ctx) {
   const auto& scr = ctx.engine.screen();
   const float left = scr.leftEdge(), right = scr.rightEdge(), top = scr.topEdge(), bottom = scr.bottomEdge();
-  const float cx = scr.centerX(), cy = scr.centerY();
+  const float cx = scr.centerX();
   RunHud& h = ctx.hud;
   const RunState& st = ctx.state;
   const CourseTable& c = ctx.course;
@@ -74,14 +77,14 @@ void buildHud(RunContext& ctx) {
   h.lifeLiquid = topLeftImage(ctx, "interface/lifebar/vieLiquid.png", static_cast<float>(st.maxLife), 13, left + 60,
                               bottom - 33.5f);
   h.lifeLiquid->name = "lifeLiquid";
-  h.lifebar = topLeftImage(ctx, "interface/lifebar/barreVie_" + std::to_string(st.levels.lifeLimit) + ".png",
-                           static_cast<float>(st.maxLife), 16, left + 60, bottom - 35);
+  h.lifebar = topLeftImage(ctx, "interface/lifebar/barreVie_" + st.lifeFrame + ".png",
+                           static_cast<float>(st.lifeFrameWidth), 16, left + 60, bottom - 35);
   h.lifebar->name = "lifebar";
   h.dashLiquid = topLeftImage(ctx, "interface/dashbar/dashLiquid.png", static_cast<float>(st.maxEnergy), 27,
                               left + 33, bottom - 62.5f);
   h.dashLiquid->name = "dashLiquid";
-  h.dashbar = topLeftImage(ctx, "interface/dashbar/barreDash_" + std::to_string(st.levels.dashLimit) + ".png",
-                           static_cast<float>(st.maxEnergy), 29, left + 33, bottom - c.dashbarOffset);
+  h.dashbar = topLeftImage(ctx, "interface/dashbar/barreDash_" + st.dashFrame + ".png",
+                           static_cast<float>(st.dashFrameWidth), 29, left + 33, bottom - c.dashbarOffset);
   h.dashbar->name = "dashbar";
 
   h.btJump = centredImage(ctx, "interface/bt_jump.png", 60, 59, right - 35, bottom - 35, "btJump");
@@ -89,17 +92,48 @@ void buildHud(RunContext& ctx) {
   h.btPause = centredImage(ctx, "interface/btPause.png", 60, 60, right - 32, top + 35, "btPause");
   h.btResume = centredImage(ctx, "interface/btPlay.png", 60, 59, engine::kContentWidth / 2,
                             engine::kContentHeight / 2, "btResume");
-  h.btResume->alpha = 0;
+  // The controls show what the run's state says (the tutorial starts with both buttons hidden).
+  h.btJump->alpha = st.jumpShown ? 1.f : 0.f;
+  h.btDash->alpha = st.dashShown ? 1.f : 0.f;
+  h.btResume->alpha = st.paused ? 1.f : 0.f;
   // The disabled marks lie over the buttons, above the pause controls too.
   h.btXJump = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btJump->x, h.btJump->y, "btXJump");
   h.btXDash = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btDash->x, h.btDash->y, "btXDash");
-  h.btXJump->alpha = 0;
-  h.btXDash->alpha = 0;
+  h.btXJump->alpha = st.jumpLocked ? 1.f : 0.f;
+  h.btXDash->alpha = st.dashMarked ? 1.f : 0.f;
 
   h.speedMeter = hudSprite(ctx, "interface/speedometre.png", 81, 81, 161, 161, 11, "meter", 1000, 0, left + 45, 45,
                            "speedMeter");
   h.speedMeter->setFrame(speedometerFrame(ctx.hero.speed));
 
+  if (c.hudCounters) buildCounters(ctx);
+
+  h.btQuit = centredImage(ctx, "interface/btBack.png", 61, 60, h.btPause->x, h.btPause->y, "btQuit");
+  h.btQuit->alpha = st.paused ? 1.f : 0.f;
+
+  if (!c.endless) {
+    h.trackLeft = cx - 160;
+    h.track = topLeftImage(ctx, "interface/trajet.png", kTrackLength, 27, h.trackLeft, top + 60);
+    h.track->name = "track";
+    if (!c.record->positionKey.empty()) {
+      // Where the last failed run of this course ended; 1000, 1000 lies off screen.
+      const TrackMark mark = Progress{ctx.shared.gameData}.mark(*c.record);
+      h.flag = centredImage(ctx, "interface/flag.png", 16, 20, static_cast<float>(mark.x),
+                            static_cast<float>(mark.y) - 12, "flag");
+    }
+    h.headIcon = centredImage(ctx, "interface/bruntHead.png", 37, 43, h.trackLeft, top + 60 + 15, "headIcon");
+  }
+
+  sizeLifeBar(ctx);
+  sizeDashBar(ctx);
+  showCounters(ctx);
+}
+
+static void buildCounters(RunContext& ctx) {
+  const auto& scr = ctx.engine.screen();
+  const float top = scr.topEdge(), cx = scr.centerX(), cy = scr.centerY();
+  RunHud& h = ctx.hud;
+  const CourseTable& c = ctx.course;
   // The counters' digits (Umbrage 20: 14 units tall, from one unit below the text's top)
   // sit in the light window of their label, 1.5 units under its top edge.
   h.scoreLabel = topLeftImage(ctx, "interface/score.png", 160, 18, cx + 20, top + 25);
@@ -119,24 +153,6 @@ void buildHud(RunContext& ctx) {
   // Until a goal is reached the animation rests on its first frame.
   h.goalUnlock = hudSprite(ctx, "anim/goal.png", 64, 62, 128, 124, 20, "goal", 1000, 1, engine::kContentWidth / 2,
                            125, "goalUnlock");
-
-  h.btQuit = centredImage(ctx, "interface/btBack.png", 61, 60, h.btPause->x, h.btPause->y, "btQuit");
-  h.btQuit->alpha = 0;
-
-  if (!c.endless) {
-    h.trackLeft = cx - 160;
-    h.track = topLeftImage(ctx, "interface/trajet.png", kTrackLength, 27, h.trackLeft, top + 60);
-    h.track->name = "track";
-    // Where the last failed run of this course ended; 1000, 1000 lies off screen.
-    const TrackMark mark = Progress{ctx.shared.gameData}.mark(*c.record);
-    h.flag = centredImage(ctx, "interface/flag.png", 16, 20, static_cast<float>(mark.x),
-                          static_cast<float>(mark.y) - 12, "flag");
-    h.headIcon = centredImage(ctx, "interface/bruntHead.png", 37, 43, h.trackLeft, top + 60 + 15, "headIcon");
-  }
-
-  sizeLifeBar(ctx);
-  sizeDashBar(ctx);
-  showCounters(ctx);
 }
 
 int speedometerFrame(double speed) {
@@ -159,7 +175,7 @@ void sizeLifeBar(RunContext& ctx) {
 
 void sizeDashBar(RunContext& ctx) {
   engine::Image* fill = ctx.hud.dashLiquid;
-  fill->alpha = ctx.hero.energy < kDashCost ? 0.5f : 1.f;
+  fill->alpha = ctx.hero.energy < ctx.course.dashCost ? 0.5f : 1.f;
   fill->setSize(std::max(0.f, static_cast<float>(ctx.hero.energy)), 27);
 }
 
@@ -170,6 +186,7 @@ int formatRounded(double value, std::span<char> out) {
 }
 
 void showCounters(RunContext& ctx) {
+  if (!ctx.hud.scoreText || !ctx.hud.moneyText) return;
   char buf[24];
   int n = formatRounded(ctx.hero.score, buf);
   if (ctx.hud.scoreText->text() != std::string_view(buf, n)) ctx.hud.scoreText->setText({buf, static_cast<size_t>(n)});

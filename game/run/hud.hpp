@@ -8,7 +8,6 @@ namespace brunt::game {
 struct RunContext;
 
 inline constexpr float kTrackLength = 320;
-inline constexpr double kDashCost = 32;  // below it the dash bar is dimmed
 // The top of the score and money texts below the top edge: their digits sit in the light
 // window of their label pictures, which stand 25 below it.
 inline constexpr float kCounterTop = 25.5f;

@@ -1,20 +1,27 @@
 #include "game/run/pause.hpp"
 
+#include "game/data/progress.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
 
 namespace {
 
-bool shown(const engine::DisplayObject* o) { return o && o->isVisible && o->alpha > 0; }
+// The pause menu's two buttons mirror the state.
+void showPauseMenu(RunContext& ctx, bool shown) {
+  ctx.state.paused = shown;
+  const float alpha = shown ? 1.f : 0.f;
+  if (ctx.hud.btResume) ctx.hud.btResume->alpha = alpha;
+  if (ctx.hud.btQuit) ctx.hud.btQuit->alpha = alpha;
+}
 
 }  // namespace
 
-bool isPaused(const RunContext& ctx) { return !ctx.state.isPlaying && shown(ctx.hud.btResume); }
+bool isPaused(const RunContext& ctx) { return !ctx.state.isPlaying && ctx.state.paused; }
 
 void pause(RunContext& ctx) {
   RunState& st = ctx.state;
-  if (!st.isPlaying || st.isDead) return;
+  if (!st.isPlaying || st.isDead || st.runOver) return;
   engine::Sprite* hero = ctx.hero.sprite;
   st.wasAnimating = hero && hero->isPlaying();
   st.isPlaying = false;
@@ -29,15 +36,14 @@ void pause(RunContext& ctx) {
   if (hero) hero->pause();
   // The dash keeps what is left of its 500 ms.
   if (ctx.hero.etat == Etat::Ram && ctx.timer1) ctx.engine.timers().pause(ctx.timer1);
-  ctx.hud.btResume->alpha = 1;
-  ctx.hud.btQuit->alpha = 1;
+  showPauseMenu(ctx, true);
 }
 
 void resume(RunContext& ctx) {
   RunState& st = ctx.state;
-  if (st.isPlaying || !shown(ctx.hud.btResume)) return;
+  if (st.isPlaying || !st.paused) return;
   st.isPlaying = true;
-  ctx.hud.btQuit->alpha = 0;
+  if (ctx.hud.btQuit) ctx.hud.btQuit->alpha = 0;
   if (st.wasAnimating && ctx.hero.sprite) ctx.hero.sprite->play();
   if (ctx.course.hasCashPopups) {
     for (int i = 0; i < kPoolSize; ++i) {
@@ -47,7 +53,7 @@ void resume(RunContext& ctx) {
   }
   if (ctx.hero.etat == Etat::Ram && ctx.timer1) ctx.engine.timers().resume(ctx.timer1);
   ctx.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
-  ctx.hud.btResume->alpha = 0;
+  showPauseMenu(ctx, false);
 }
 
 namespace {
@@ -58,7 +64,7 @@ bool leave(RunContext& ctx, bool click, std::string_view scene, int fadeMs) {
   ctx.leaving = true;
   auto& audio = ctx.engine.audio();
   // The click is asked for just before all sound stops.
-  if (click) audio.play(ctx.sounds.click);
+  if (click && ctx.sounds.click != engine::kNoSound) audio.play(ctx.sounds.click);
   audio.stop(engine::Audio::kAllChannels);
   if (ctx.engine.scenes().gotoScene(scene, {engine::Effect::Fade, fadeMs})) return true;
   ctx.leaving = false;
@@ -78,15 +84,20 @@ void goShop(RunContext& ctx, const engine::TouchEvent&) {
 }
 
 void quit(RunContext& ctx, const engine::TouchEvent& e, const engine::DisplayObject* button) {
-  if (ctx.leaving || !button || !shown(button)) return;
+  if (ctx.leaving || !button) return;
+  const Outcome outcome = ctx.state.outcome;
   if (button == ctx.hud.btQuit) {
-    // From the pause, on a touch-down only: nothing of the run is credited.
+    // From the pause, on a touch-down only: nothing of the run is credited. A course may
+    // count the quit as done (the tutorial).
     if (!isPaused(ctx) || e.phase != engine::TouchPhase::Began) return;
-    engine::Box& data = ctx.shared.gameData;
-    if (leave(ctx, false, "carte", 150)) data.save();
-  } else if (button == ctx.panel.btExit) {
+    Progress progress{ctx.shared.gameData};
+    if (leave(ctx, false, "carte", 150)) {
+      if (ctx.course.quitFromPauseCompletes) progress.complete(*ctx.course.record);
+      progress.save();
+    }
+  } else if (button == ctx.panel.btExit && outcome == Outcome::Lost) {
     leave(ctx, true, "carte", 150);
-  } else if (button == ctx.panel.btNext) {
+  } else if (button == ctx.panel.btNext && outcome == Outcome::Won) {
     const bool ending = ctx.course.nextLeadsToEnding && ctx.shared.gameData.number("credit", 0) != 1;
     leave(ctx, true, ending ? "ending" : "carte", 150);
   }

@@ -40,29 +40,35 @@ void buildResultsPanel(RunContext& ctx) {
   p.group->y = -400;
 
   const std::string page(c.pageName);
-  // The endless course cannot be won: it has no wins page.
+  // The endless course cannot be won: it has no wins page. The tutorial cannot be lost.
   SceneBuilder place(ctx.engine, *p.group);
-  if (c.hasEndWall) {
+  if (c.hasEndWall || c.events == EventSource::Script) {
     p.winsPage = placeNewspaperPage(place, "winsPage", "interface/journal/newspaper_wins_" + page + ".png", {});
     p.winsPage->alpha = 0;
   }
-  p.failsPage = placeNewspaperPage(place, "failsPage", "interface/journal/newspaper_fails_" + page + ".png", {});
-  p.failsPage->alpha = 0;
+  if (c.canDie) {
+    p.failsPage = placeNewspaperPage(place, "failsPage", "interface/journal/newspaper_fails_" + page + ".png", {});
+    p.failsPage->alpha = 0;
+  }
 
-  p.panelDistance = panelText(ctx, 95, -53, "panelDistance");
-  p.panelScore = panelText(ctx, 95, -13, "panelScore");
-  if (c.paysMoney) {
-    p.panelMoney = panelText(ctx, 95, 25, "panelMoney");
-    p.panelTotal = panelText(ctx, 95, 90, "panelTotal");
+  if (c.resultsNumbers) {
+    p.panelDistance = panelText(ctx, 95, -53, "panelDistance");
+    p.panelScore = panelText(ctx, 95, -13, "panelScore");
+    if (c.paysMoney) {
+      p.panelMoney = panelText(ctx, 95, 25, "panelMoney");
+      p.panelTotal = panelText(ctx, 95, 90, "panelTotal");
+    }
   }
 
   p.btReStart = panelImage(ctx, "interface/journal/btRetry.png", 55, 25, -40, 100, "btReStart");
-  p.btShop = panelImage(ctx, "interface/journal/btShop.png", 55, 25, -100, 100, "btShop");
+  if (c.resultsShop) p.btShop = panelImage(ctx, "interface/journal/btShop.png", 55, 25, -100, 100, "btShop");
   p.btNext = panelImage(ctx, c.endless ? "interface/journal/btMenu.png" : "interface/journal/bt_next.png", 55, 25,
                         20, 100, "btNext");
   p.btNext->alpha = 0;
-  p.btExit = panelImage(ctx, "interface/journal/btMenu.png", 55, 25, 20, 100, "btExit");
-  p.btExit->alpha = 0;
+  if (c.canDie) {
+    p.btExit = panelImage(ctx, "interface/journal/btMenu.png", 55, 25, 20, 100, "btExit");
+    p.btExit->alpha = 0;
+  }
 }
 
 }  // namespace brunt::game

@@ -17,6 +17,7 @@ namespace brunt::game {
 struct RunSounds {
   engine::SoundHandle hit01 = -1, hit02 = -1, hit03 = -1;  // ramming a nerd
   engine::SoundHandle boom = -1;       // "sound/boom_2.mp3"
+  engine::SoundHandle hitCar = -1;     // "sound/hit_car01.mp3": the tutorial's box smashed
   engine::SoundHandle boomFin = -1;    // "sound/boomFin_2.mp3"
   engine::SoundHandle hitFail = -1;    // a crash
   engine::SoundHandle pancarte = -1;   // hitting a sign
@@ -41,7 +42,7 @@ struct RunHud {
   engine::Image* dashbar = nullptr;
   engine::Image* btJump = nullptr;
   engine::Image* btDash = nullptr;
-  engine::Image* btXJump = nullptr;     // disabled marks: alpha 1 shown, 0 hidden
+  engine::Image* btXJump = nullptr;     // disabled marks: alpha 1 shown, 0 hidden (mirrors of the state)
   engine::Image* btXDash = nullptr;
   engine::Image* btPause = nullptr;
   engine::Image* btResume = nullptr;

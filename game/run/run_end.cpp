@@ -31,6 +31,7 @@ void setPanelText(engine::Text* t, const std::string& text) {
 
 void fillPanelTexts(RunContext& ctx) {
   ResultsPanel& p = ctx.panel;
+  if (!p.panelDistance || !p.panelScore) return;
   setPanelText(p.panelDistance, rounded(ctx.state.distance) + " m");
   setPanelText(p.panelScore, rounded(ctx.hero.score));
   if (p.panelMoney) setPanelText(p.panelMoney, rounded(ctx.hero.money) + std::string(ctx.course.currencyCode));
@@ -43,11 +44,6 @@ void slidePanel(RunContext& ctx, float y) {
   ctx.engine.tweens().to(*ctx.panel.group, to, 500, [c] { c->panel.arrived = true; });
 }
 
-void fadeHud(RunContext& ctx) {
-  engine::TweenProps to;
-  to.alpha = 0.f;
-  ctx.engine.tweens().to(*ctx.hudLayer, to, 800);
-}
 
 // The run's rounded money goes into the course's wallet; the panel shows the new amount.
 void payWallet(RunContext& ctx, Progress& progress) {
@@ -62,19 +58,38 @@ void keepBestScore(RunContext& ctx, Progress& progress) {
   progress.keepBestScore(*ctx.course.record, engine::roundHalfUp(ctx.hero.score));
 }
 
+// The panel's page and its third button for the outcome; the HUD mirrors the state.
+void showOutcome(RunContext& ctx, Outcome outcome) {
+  ctx.state.outcome = outcome;
+  engine::Image* page = outcome == Outcome::Won ? ctx.panel.winsPage : ctx.panel.failsPage;
+  engine::Image* button = outcome == Outcome::Won ? ctx.panel.btNext : ctx.panel.btExit;
+  if (button) button->alpha = 1;
+  if (page) page->alpha = 1;
+}
+
 }  // namespace
+
+void fadeHud(RunContext& ctx) {
+  engine::TweenProps to;
+  to.alpha = 0.f;
+  RunContext* c = &ctx;
+  ctx.engine.tweens().to(*ctx.hudLayer, to, 800, [c] { c->state.hudFaded = true; });
+}
 
 void endGame(RunContext& ctx) {
   const CourseTable& c = ctx.course;
   RunState& st = ctx.state;
 
-  ctx.panel.btExit->alpha = 1;
-  ctx.panel.failsPage->alpha = 1;
+  showOutcome(ctx, Outcome::Lost);
   fillPanelTexts(ctx);
   slidePanel(ctx, 200);
   fadeHud(ctx);
-
   Progress progress{ctx.shared.gameData};
+  if (!c.writesProgress) {
+    progress.save();
+    return;
+  }
+
   if (ctx.hud.headIcon) progress.setMark(*c.record, {ctx.hud.headIcon->x, ctx.hud.headIcon->y});
 
   // The run's counts and the four achievements they may earn, in one step: a flag is won
@@ -92,18 +107,24 @@ void levelFinish(RunContext& ctx) {
   const CourseTable& c = ctx.course;
   Progress progress{ctx.shared.gameData};
 
-  ctx.panel.btNext->alpha = 1;
-  if (ctx.panel.winsPage) ctx.panel.winsPage->alpha = 1;
+  showOutcome(ctx, Outcome::Won);
   ctx.state.isFinished = true;
   fillPanelTexts(ctx);
   slidePanel(ctx, 170);
   progress.complete(*c.record);
-  payWallet(ctx, progress);
-  keepBestScore(ctx, progress);
-  // The next run of this course shows no flag.
-  progress.setMark(*c.record, TrackMark{});
+  if (c.writesProgress) {
+    payWallet(ctx, progress);
+    keepBestScore(ctx, progress);
+    // The next run of this course shows no flag.
+    progress.setMark(*c.record, TrackMark{});
+  }
   fadeHud(ctx);
-  if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, "victory");
+  if (engine::Sprite* hero = ctx.hero.sprite) {
+    if (c.hero.cheers)
+      playSequence(*hero, "victory");
+    else
+      hero->pause();
+  }
   progress.save();
 }
 

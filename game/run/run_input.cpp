@@ -25,21 +25,16 @@ void listen(RunListeners& l, engine::DisplayObject* object, Fn fn) {
   l.objects.emplace_back(object, id);
 }
 
-// Whether a control can take a touch now: shown, and no group above it hidden or faded out.
-bool touchable(const engine::DisplayObject* o) {
-  for (; o; o = o->parent()) {
-    if (!o->isVisible || o->alpha <= 0) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-RunListeners addRunListeners(RunContext& ctx) {
+RunListeners addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
   RunListeners l;
   RunContext* c = &ctx;
   engine::Engine& engine = ctx.engine;
-  l.frame.push_back(engine.addFrameListener([c] { update(*c); }));
+  if (frameStep)
+    l.frame.push_back(engine.addFrameListener(std::move(frameStep)));
+  else
+    l.frame.push_back(engine.addFrameListener([c] { update(*c); }));
   l.frame.push_back(engine.addFrameListener([c] { moveCamera(*c); }));
   listen(l, ctx.hud.btJump, [c](const TouchEvent& e) { saut(*c, e); });
   listen(l, ctx.hud.btDash, [c](const TouchEvent& e) { dash(*c, e); });
@@ -72,14 +67,16 @@ void removeRunListeners(RunContext& ctx, RunListeners& l) {
 bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
   if (!key.down || key.repeat || ctx.leaving) return false;
   const std::string& k = key.keyName;
-  RunHud& h = ctx.hud;
-  // A control the player cannot touch now (the HUD faded out) does not answer its key.
+  const RunState& s = ctx.state;
+  // A control the player cannot touch now (hidden, or the HUD faded out) does not answer
+  // its key.
+  const bool hud = !s.hudFaded;
   if (k == "Space" || k == "Up") {
-    if (touchable(h.btJump)) pressJump(ctx);
+    if (hud && s.jumpShown) pressJump(ctx);
     return true;
   }
   if (k == "Right" || k == "D") {
-    if (touchable(h.btDash)) pressDash(ctx);
+    if (hud && s.dashShown) pressDash(ctx);
     return true;
   }
   if (k == "B") {
@@ -87,13 +84,13 @@ bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
     return true;
   }
   if (k == "T") {
-    if (touchable(ctx.pools.car.view)) pressDynamite(ctx);
+    pressDynamite(ctx);
     return true;
   }
   if (k == "Escape" || k == "P") {
     if (isPaused(ctx)) {
-      if (touchable(h.btResume)) resume(ctx);
-    } else if (touchable(h.btPause)) {
+      if (hud) resume(ctx);
+    } else if (hud) {
       pause(ctx);
     }
     return true;
@@ -102,7 +99,7 @@ bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
 }
 
 void runFocusLost(RunContext& ctx) {
-  if (inPlayingPhase(ctx) && touchable(ctx.hud.btPause)) pause(ctx);
+  if (inPlayingPhase(ctx) && !ctx.state.hudFaded) pause(ctx);
 }
 
 }  // namespace brunt::game

@@ -1,6 +1,7 @@
 #pragma once
 // The run's listeners: the per-frame handlers, the buttons, the car, the screen-wide boost
 // slide, the keyboard and the window's focus. Added on enter, removed on exit.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct RunListeners {
   std::vector<engine::ListenerId> input;  // screen-wide touch, keys, focus
 };
 
-RunListeners addRunListeners(RunContext& ctx);
+// `frameStep` replaces the run's `update` (the tutorial's own step); `moveCamera` follows it.
+RunListeners addRunListeners(RunContext& ctx, std::function<void()> frameStep = {});
 void removeRunListeners(RunContext& ctx, RunListeners& listeners);
 
 // A key as the press of its control, under the control's own conditions: Space or Up

@@ -47,6 +47,12 @@ void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
   flag("isPlaying", [c] { return c->state.isPlaying; });
   flag("isDead", [c] { return c->state.isDead; });
   flag("isFinished", [c] { return c->state.isFinished; });
+  flag("runOver", [c] { return c->state.runOver; });
+  flag("jumpLocked", [c] { return c->state.jumpLocked; });
+  flag("jumpShown", [c] { return c->state.jumpShown; });
+  flag("dashShown", [c] { return c->state.dashShown; });
+  flag("dashMarked", [c] { return c->state.dashMarked; });
+  flag("paused", [c] { return c->state.paused; });
   num("deathCountdown", [c] { return c->state.deathCountdown; });
   num("distance", [c] { return c->state.distance; });
   // The endless course has no length: an empty cell.

@@ -16,40 +16,39 @@ RunScene::RunScene(engine::Engine& engine, Shared& shared, const CourseTable& co
 
 RunScene::~RunScene() = default;
 
-void RunScene::create(engine::Group& view, const engine::SceneParams&) {
-  ctx_ = std::make_unique<RunContext>(engine_, shared_, course_);
-  ctx_->endGame = &endGame;
-  ctx_->levelFinish = &levelFinish;
-  setupRun(*ctx_, view);
-  addRunProbes(probes(), *ctx_);
-  addGameplayProbes(probes(), *ctx_);
+std::unique_ptr<RunContext> createRun(engine::Engine& engine, Shared& shared, const CourseTable& course,
+                                      engine::Group& view, engine::ProbeSet& probes) {
+  auto ctx = std::make_unique<RunContext>(engine, shared, course);
+  ctx->endGame = &endGame;
+  ctx->levelFinish = &levelFinish;
+  setupRun(*ctx, view);
+  addRunProbes(probes, *ctx);
+  addGameplayProbes(probes, *ctx);
+  return ctx;
 }
 
-void RunScene::enter() {
-  if (!ctx_) return;
-  RunContext& ctx = *ctx_;
+RunListeners enterRun(RunContext& ctx, std::function<void()> frameStep) {
   ctx.state.isPlaying = true;
-  engine::Audio& audio = engine_.audio();
-  ctx.sounds.music = audio.loadStream(course_.music);
+  engine::Audio& audio = ctx.engine.audio();
+  ctx.sounds.music = audio.loadStream(ctx.course.music);
   audio.playMusic(ctx.sounds.music);
-  shared_.backgroundMusicChannel = ctx.sounds.music;
-  listeners_ = addRunListeners(ctx);
-  entered_ = true;
+  ctx.shared.backgroundMusicChannel = ctx.sounds.music;
+  return addRunListeners(ctx, std::move(frameStep));
 }
 
-void RunScene::exit() {
-  if (!ctx_) return;
-  RunContext& ctx = *ctx_;
-  if (entered_) removeRunListeners(ctx, listeners_);
-  entered_ = false;
+void exitRun(RunContext& ctx, RunListeners* listeners) {
+  if (listeners) removeRunListeners(ctx, *listeners);
   // A dash still running must not end on a run that is gone.
-  if (ctx.timer1) engine_.timers().cancel(ctx.timer1);
+  if (ctx.timer1) ctx.engine.timers().cancel(ctx.timer1);
   ctx.timer1 = 0;
 
-  // An item used in this run is gone; one bought and not used waits for the next run.
-  Progress progress{shared_.gameData};
-  if (!ctx.state.hasDynamite) progress.useUp(Item::Dynamite);
-  if (!ctx.state.hasBoost) progress.useUp(Item::Boost);
+  // An item used in this run is gone; one bought and not used waits for the next run. A
+  // course that reads no upgrades had no items to use.
+  Progress progress{ctx.shared.gameData};
+  if (ctx.course.readsUpgrades) {
+    if (!ctx.state.hasDynamite) progress.useUp(Item::Dynamite);
+    if (!ctx.state.hasBoost) progress.useUp(Item::Boost);
+  }
   progress.save();
 
   // The sprites go first, which lets their sheets go; then the whole tree.
@@ -75,6 +74,22 @@ void RunScene::exit() {
   for (auto& p : ctx.pools.paff) p.view = nullptr;
 
   if (ctx.view) tearDown(*ctx.view);
+}
+
+void RunScene::create(engine::Group& view, const engine::SceneParams&) {
+  ctx_ = createRun(engine_, shared_, course_, view, probes());
+}
+
+void RunScene::enter() {
+  if (!ctx_) return;
+  listeners_ = enterRun(*ctx_);
+  entered_ = true;
+}
+
+void RunScene::exit() {
+  if (!ctx_) return;
+  exitRun(*ctx_, entered_ ? &listeners_ : nullptr);
+  entered_ = false;
 }
 
 void RunScene::destroy() {

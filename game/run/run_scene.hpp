@@ -13,6 +13,15 @@ namespace brunt::game {
 
 struct RunContext;
 
+// The visit of one run, shared by the course scenes and the tutorial. createRun builds the
+// context and its probes; enterRun starts the music and the listeners (with the course's
+// own frame step, or the run's `update`); exitRun removes them, takes a used item out of
+// the game data, saves and tears the view down.
+std::unique_ptr<RunContext> createRun(engine::Engine& engine, Shared& shared, const CourseTable& course,
+                                      engine::Group& view, engine::ProbeSet& probes);
+RunListeners enterRun(RunContext& ctx, std::function<void()> frameStep = {});
+void exitRun(RunContext& ctx, RunListeners* listeners);
+
 class RunScene final : public engine::Scene {
  public:
   RunScene(engine::Engine& engine, Shared& shared, const CourseTable& course);

@@ -1,5 +1,7 @@
 #include "game/run/run_setup.hpp"
 
+#include <string>
+
 #include "game/common/scene_support.hpp"
 #include "game/gameplay/gameplay.hpp"
 #include "game/run/hero_sprite.hpp"
@@ -72,6 +74,18 @@ void fillLayers(RunContext& ctx) {
 void loadRunSounds(RunContext& ctx) {
   engine::Audio& audio = ctx.engine.audio();
   RunSounds& s = ctx.sounds;
+  if (ctx.course.events == EventSource::Script) {
+    // A scripted course loads what its rules play: its ramming sounds, the box, the bump
+    // and the dash. Its jump is silent and its buttons do not click.
+    const int first = ctx.course.nerdHitFirst, last = first + ctx.course.nerdHitSounds - 1;
+    if (first <= 1 && last >= 1) s.hit01 = audio.loadSound("sound/hit_01.mp3");
+    if (first <= 2 && last >= 2) s.hit02 = audio.loadSound("sound/hit_02.mp3");
+    if (first <= 3 && last >= 3) s.hit03 = audio.loadSound("sound/hit_03.mp3");
+    s.hitCar = audio.loadSound("sound/hit_car01.mp3");
+    s.hitFail = audio.loadSound("sound/hit_fail.mp3");
+    s.dash = audio.loadSound("sound/dash_mixdown.mp3");
+    return;
+  }
   s.hit01 = audio.loadSound("sound/hit_01.mp3");
   s.hit02 = audio.loadSound("sound/hit_02.mp3");
   s.hit03 = audio.loadSound("sound/hit_03.mp3");
@@ -87,6 +101,34 @@ void loadRunSounds(RunContext& ctx) {
   s.click = audio.loadSound("sound/click.mp3");
   if (ctx.course.hasRocket) s.missile = audio.loadSound("sound/missile.mp3");
   s.wall = ctx.course.wallSound == "sound/boom_2.mp3" ? s.boom : s.boomFin;
+}
+
+void applyRunValues(RunContext& ctx, const Progress& progress) {
+  const CourseTable& c = ctx.course;
+  RunState& st = ctx.state;
+  Hero& hero = ctx.hero;
+  if (c.readsUpgrades) {
+    applyUpgrades(progress, c, st, hero);
+    st.lifeFrame = std::to_string(st.levels.lifeLimit);
+    st.dashFrame = std::to_string(st.levels.dashLimit);
+    st.lifeFrameWidth = st.maxLife;
+    st.dashFrameWidth = st.maxEnergy;
+    return;
+  }
+  const RunValues& v = c.fixed;
+  st.maxSpeed = v.maxSpeed;
+  st.maxLife = v.maxLife;
+  st.maxEnergy = v.maxEnergy;
+  st.cashFactor = 0;
+  st.startSpeed = v.startSpeed;
+  st.hitSpeed = v.hitSpeed;
+  st.runSpeed = v.startSpeed;
+  hero.life = v.life;
+  hero.energy = v.energy;
+  st.lifeFrame = std::string(v.lifeFrame);
+  st.dashFrame = std::string(v.dashFrame);
+  st.lifeFrameWidth = v.lifeFrameWidth;
+  st.dashFrameWidth = v.dashFrameWidth;
 }
 
 void setupRun(RunContext& ctx, engine::Group& view) {
@@ -107,9 +149,10 @@ void setupRun(RunContext& ctx, engine::Group& view) {
 
   // 3.-5. Upgrades, items, goals left.
   const Progress progress{ctx.shared.gameData};
-  applyUpgrades(progress, c, st, ctx.hero);
-  readItems(progress, st);
-  computeGoalsLeft(progress, st);
+  applyRunValues(ctx, progress);
+  // A course with fixed values has no items; one that counts nothing has no goals.
+  if (c.readsUpgrades) readItems(progress, st);
+  if (c.countsRun) computeGoalsLeft(progress, st);
 
   // 7. Scenery (the flag of step 6 is placed with the HUD's track).
   buildScenery(ctx);
@@ -122,7 +165,7 @@ void setupRun(RunContext& ctx, engine::Group& view) {
   createPools(ctx);
 
   // 10. The hero and his hit box.
-  ctx.hero.sprite = createHeroSprite(ctx.engine, *ctx.world);
+  ctx.hero.sprite = createHeroSprite(ctx.engine, *ctx.world, c.hero);
   ctx.hero.x = ctx.hero.sprite->x;
   ctx.hero.y = ctx.hero.sprite->y;
   ctx.heroBox = display.newRect(*ctx.world, 110, static_cast<float>(ctx.hero.y), 50, 100);

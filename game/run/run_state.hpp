@@ -3,6 +3,7 @@
 // them at setup, the frame loop and the gameplay rules change them, nothing else owns them.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/sprite.hpp"
@@ -52,7 +53,10 @@ struct UpgradeLevels {
   int hitSpeed = 0;     // 0..3
 };
 
-inline constexpr int kPoolSize = 5;  // nerds, cash pop-ups and hit puffs
+inline constexpr int kPoolSize = 5;
+
+// The results the panel shows: Menu after a lost run, Next after a won one.
+enum class Outcome { None, Lost, Won };  // nerds, cash pop-ups and hit puffs
 
 struct RunState {
   // From the upgrades.
@@ -63,6 +67,9 @@ struct RunState {
   double cashFactor = 1;   // 0 on the endless course: it pays nothing
   double startSpeed = 30;
   double hitSpeed = 30;
+  // The HUD's bar frames: "barreVie_" / "barreDash_" + level, drawn this wide.
+  std::string lifeFrame = "0", dashFrame = "0";
+  double lifeFrameWidth = 50, dashFrameWidth = 64;
 
   double runSpeed = 30;
   bool isPlaying = false;  // false until entered; pause clears it
@@ -80,6 +87,16 @@ struct RunState {
   bool wasOnGround = false;
   bool hasDynamite = false;
   bool hasBoost = false;
+
+  // The controls as the rules see them. The HUD mirrors these; no rule reads a picture.
+  bool jumpShown = true;    // the jump button (a hidden one takes no touch)
+  bool dashShown = true;
+  bool jumpLocked = false;  // btXJump shown: the jump is refused
+  bool dashMarked = false;  // btXDash shown: it only tells the player
+  bool paused = false;      // the pause menu (resume and back) is up
+  bool hudFaded = false;    // the HUD has faded out at the end of the run
+  bool runOver = false;     // a course that cannot be lost has ended: nothing more plays
+  Outcome outcome = Outcome::None;
 
   // Pause memory.
   bool wasAnimating = false;

@@ -119,6 +119,8 @@ void buildScenery(RunContext& ctx) {
       }
       break;
     }
+    case CourseId::Tutorial:
+      break;  // the training ground: the sky alone, fixed
   }
 }
 
@@ -223,6 +225,8 @@ void updateBackgrounds(RunContext& ctx) {
     case CourseId::Endless:
       updateFarAndWall(ctx, v);
       updateEndlessBuildings(ctx, v);
+      break;
+    case CourseId::Tutorial:
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/gameplay/tutorial_scene.hpp"
 #include "game/run/run_scene.hpp"
 #include "game/run/run_scenes.hpp"
 
@@ -22,8 +23,10 @@ void GameplayFixture::startRun(std::string course, uint64_t seed, std::string ga
 
 game::RunContext& GameplayFixture::ctx() {
   auto* run = dynamic_cast<game::RunScene*>(engine().scenes().current());
-  if (!run || !run->context()) throw std::logic_error("GameplayFixture: no run scene is current");
-  return *run->context();
+  if (run && run->context()) return *run->context();
+  // The tutorial is a run too, on its own scene.
+  if (game::RunContext* tutorial = game::currentTutorialRun(engine())) return *tutorial;
+  throw std::logic_error("GameplayFixture: no run scene is current");
 }
 
 void GameplayFixture::quietRoad() {

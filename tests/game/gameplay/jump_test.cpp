@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"whileStunned", [](game::RunContext& c) { c.hero.etat = game::Etat::Stun; }},
         RefusedCase{"whenLost", [](game::RunContext& c) { c.state.isDead = true; }},
         RefusedCase{"whilePaused", [](game::RunContext& c) { c.state.isPlaying = false; }},
-        RefusedCase{"markShown", [](game::RunContext& c) { c.hud.btXJump->alpha = 1; }},
+        RefusedCase{"markShown", [](game::RunContext& c) { game::lockJump(c, true); }},
         RefusedCase{"slidOntoTheButton", nullptr, true}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -406,6 +406,9 @@ void addHud(AssetList& list) {
     list.image("interface/dashbar/barreDash_" + std::to_string(level) + ".png", w, 29,
                [w](cairo_t* cr, const Frame&) { barFrame(cr, w, 29, 1.5, 25.5, 32, 32); });
   }
+  // The tutorial's short bar: a dash there costs 25, and five dummies fill it from 50.
+  list.image("interface/dashbar/barreDash_tutorial.png", 75, 29,
+             [](cairo_t* cr, const Frame&) { barFrame(cr, 75, 29, 1.5, 25.5, 25, 25); });
   list.image("interface/dashbar/dashLiquid.png", 1, 27,
              [](cairo_t* cr, const Frame&) { liquid(cr, 27, {hex(0x3fb8f0), hex(0x2276b8)}, hex(0xbfeeff)); });
   list.image("interface/tntActif.png", 28, 29, [](cairo_t* cr, const Frame& f) { dynamiteIcon(cr, f.w, f.h); });

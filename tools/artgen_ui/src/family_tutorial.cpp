@@ -116,19 +116,52 @@ void board(cairo_t* cr, double w, double h, int n, const char* title, const char
   t.tracking = 0.5;
   t = fitted(cr, t, title, w - 88);
   text(cr, t, 72, 36, title);
-  TextStyle l{Font::FrancoisOne, 8.6, hex(0x3a3530)};
-  paragraph(cr, l, {72, 43, w - 82, 34}, line, 10.2);
+  // Large enough to read on the smallest screen, where a board is 180 x 100 pixels.
+  TextStyle l{Font::FrancoisOne, 10, hex(0x2a2520)};
+  paragraph(cr, l, {72, 42, w - 80, 36}, line, 11.2);
 }
 
 void iconDummy(cairo_t* cr, double cx, double cy) { fig::dummy(cr, cx, cy + 22, 44, 0, 1.2); }
-void iconDash(cairo_t* cr, double cx, double cy) {
-  const double fy = roundButton(cr, cx, cy, 20, pal::orange, 1.8);
+// The dash button charging into a crate that cracks open.
+void iconSmash(cairo_t* cr, double cx, double cy) {
+  const double bx = cx + 7, by = cy + 5, half = 13;
+  // the crate: planks in a frame, a diagonal brace, a jagged crack through it
+  cairo_new_path(cr);
+  cairo_rectangle(cr, bx - half, by - half, 2 * half, 2 * half);
+  fillInk(cr, pal::wood.base, 1.5);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, bx - half + 3, by - half + 3, 2 * half - 6, 2 * half - 6);
+  colour(cr, pal::wood.shade);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, bx - half + 3, by + half - 3);
+  cairo_line_to(cr, bx + half - 3, by - half + 3);
+  cairo_set_line_width(cr, 2.4);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, bx - 2, by - half - 1);
+  cairo_line_to(cr, bx + 3, by - 5);
+  cairo_line_to(cr, bx - 3, by + 1);
+  cairo_line_to(cr, bx + 2, by + 7);
+  cairo_line_to(cr, bx - 1, by + half + 1);
+  colour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  // splinters flying off
+  for (int i = 0; i < 3; ++i) {
+    cairo_new_path(cr);
+    const double sx = bx + half + 3 + i * 2, sy = by - 10 + i * 8;
+    polygonPath(cr, {sx, sy, sx + 5, sy - 2, sx + 4, sy + 1});
+    fillInk(cr, pal::wood.base, 0.8);
+  }
+  const double fy = roundButton(cr, cx - 12, cy - 9, 12, pal::orange, 1.5);
   cairo_new_path(cr);
   for (int i = 0; i < 2; ++i) {
-    const double x = cx - 8 + i * 7;
-    polygonPath(cr, {x, fy - 8, x + 8, fy, x, fy + 8, x + 3, fy});
+    const double x = cx - 18 + i * 5;
+    polygonPath(cr, {x, fy - 5, x + 5, fy, x, fy + 5, x + 2, fy});
   }
-  fillInk(cr, pal::white, 1.1);
+  fillInk(cr, pal::white, 0.9);
 }
 void iconJump(cairo_t* cr, double cx, double cy) {
   const double fy = roundButton(cr, cx, cy, 20, pal::blue, 1.8);
@@ -202,14 +235,14 @@ void addTutorial(AssetList& list) {
     void (*icon)(cairo_t*, double, double);
   };
   static const Lesson lessons[] = {
-      {"RAM THE DUMMIES", "Each one you knock down fills up your DASH bar.", iconDummy},
-      {"TAP DASH", "Charge with your shoulder: boxes break, nerds fly.", iconDash},
-      {"TAP JUMP", "Jump over what you cannot smash. No dash in the air!", iconJump},
-      {"MIND YOUR EGO", "It drains as you run. Smash things to fill it up.", iconEgo},
-      {"JUMP BLOCKED?", "A cross on the button: then dash right through!", iconBlocked},
-      {"THE TRACK", "Your head runs along it, on towards the walls.", iconTrack},
-      {"SPEED IS POWER", "Walls only break when you dash into them fast enough.", iconSpeed},
-      {"THE END WALL", "It stands at the end of the track. Hit it at full speed.", iconWall},
+      {"RAM THE DUMMIES", "Run into them: each one fills your DASH bar.", iconDummy},
+      {"DASH TO SMASH", "Tap DASH and charge: the boxes break!", iconSmash},
+      {"TAP JUMP", "Hop over what you can't smash. No dash in the air!", iconJump},
+      {"MIND YOUR EGO", "The red bar drains as you run. Smash to fill it.", iconEgo},
+      {"JUMP BLOCKED?", "A cross on JUMP: dash right through instead!", iconBlocked},
+      {"THE TRACK", "Your head moves along it to the end of the city.", iconTrack},
+      {"SPEED IS POWER", "The speedometer: walls break only if you dash fast.", iconSpeed},
+      {"THE END WALL", "It waits at the track's end: hit it at full speed!", iconWall},
       {"WELL DONE!", "You are ready. Now go and get those nerds!", iconHead},
   };
   for (int n = 1; n <= 9; ++n) {

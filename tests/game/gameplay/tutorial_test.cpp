@@ -1,0 +1,290 @@
+// The tutorial run: the lessons reveal the controls, the boxes and dummies follow the
+// tutorial's rules, the course ends on its own and only `tutorial` is ever written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/gameplay/gameplay.hpp"
+#include "game/gameplay/tutorial_scene.hpp"
+#include "game/gameplay/tutorial_script.hpp"
+#include "game/run/run_context.hpp"
+#include "game/gameplay/gameplay_fixture.hpp"
+
+namespace brunt::test {
+namespace {
+
+class TutorialTest : public GameplayFixture {
+ protected:
+  // Boots into the tutorial (after writing `json` as the saved game) and runs until it plays.
+  void start(const std::string& json = "{}") {
+    writeData(json);
+    boot("tutorial");
+    for (int i = 0; i < 120; ++i) {
+      if (game::currentTutorialRun(engine()) && run().state.isPlaying && !engine().scenes().inTransition()) {
+        frames(2);  // on the road
+        return;
+      }
+      frames(1);
+    }
+    FAIL() << "the tutorial was never entered (current scene: " << scene() << ")";
+  }
+  game::RunContext& run() { return ctx(); }
+  game::TutorialScript& script() { return *game::currentTutorialScript(engine()); }
+
+  // Brings panel n just before its middle window: the next frame plays its cue.
+  void pannelAt(int n, double x) { script().pannels[static_cast<size_t>(n - 1)].x = x; }
+  void reach(int n) {
+    pannelAt(n, 495);
+    frames(1);
+  }
+  // A box of the pool placed so that the next frame's rules meet it.
+  void boxAhead(int n) {
+    game::Car& b = run().pools.cars[static_cast<size_t>(n - 1)];
+    b.isAlive = true;
+    b.x = 150;
+    b.y = 310;
+  }
+};
+
+TEST_F(TutorialTest, TheControlsComeWithTheirLessons) {
+  start();
+  // At the start neither button is there, and neither its touch nor its key acts.
+  EXPECT_FALSE(shown("btJump"));
+  EXPECT_FALSE(shown("btDash"));
+  key("Space");
+  key("Right");
+  frames(1);
+  tap("btDash");
+  frames(1);
+  EXPECT_EQ(hero().etat, game::Etat::Normal);
+  EXPECT_LT(hero().accel, 1);
+
+  // Panel 2 shows the dash and points the arrow down at it.
+  reach(2);
+  EXPECT_TRUE(state().dashShown);
+  EXPECT_TRUE(shown("btDash"));
+  EXPECT_TRUE(shown("arrow"));
+  EXPECT_FLOAT_EQ(find("arrow")->rotation, 90);
+  EXPECT_FLOAT_EQ(find("arrow")->x, find("btDash")->x);
+  key("Space");
+  frames(1);
+  EXPECT_LT(hero().accel, 1) << "no jump before panel 3";
+  const double energy = hero().energy;
+  key("Right");
+  frames(1);
+  EXPECT_EQ(hero().etat, game::Etat::Ram);
+  EXPECT_DOUBLE_EQ(hero().energy, energy - 25);
+  EXPECT_TRUE(played("sound/dash_mixdown.mp3"));
+  ASSERT_GT(until([&] { return hero().etat == game::Etat::Normal; }, 20), 0);
+
+  // Panel 3 shows the jump (and the dash's cross, which does not stop the dash).
+  reach(3);
+  EXPECT_TRUE(shown("btJump"));
+  EXPECT_TRUE(state().dashMarked);
+  ASSERT_TRUE(press("btJump"));
+  frames(1);
+  EXPECT_EQ(sequence(), "jumping");
+  EXPECT_GT(hero().accel, 30);
+  EXPECT_FALSE(played("sound/jump1.mp3")) << "the tutorial's jump is silent";
+}
+
+TEST_F(TutorialTest, ABoxBumpedIntoCostsFiveLifeAndShowsBothButtons) {
+  start();
+  state().runSpeed = 38;
+  const double life = hero().life;
+  boxAhead(1);
+  frames(1);
+  EXPECT_DOUBLE_EQ(hero().life, life - 5 - 0.03);
+  EXPECT_DOUBLE_EQ(state().runSpeed, 35);
+  EXPECT_EQ(hero().etat, game::Etat::Normal) << "no knock-down: he is up at once";
+  EXPECT_TRUE(shown("btJump"));
+  EXPECT_TRUE(shown("btDash"));
+  EXPECT_FALSE(run().pools.cars[0].isAlive);
+  EXPECT_TRUE(played("sound/hit_fail.mp3"));
+  // The speedometer reads the run's speed: the hero's own is only ever set by a dash.
+  frames(1);
+  EXPECT_EQ(dynamic_cast<engine::Sprite*>(find("speedMeter"))->frame(), 2);
+  EXPECT_DOUBLE_EQ(hero().speed, 0);
+}
+
+TEST_F(TutorialTest, ADashThroughABoxGivesLifeAndSpeedTheCapTakesBackNextFrame) {
+  start();
+  game::showDashButton(run(), true);
+  state().runSpeed = 40;
+  key("Right");
+  boxAhead(2);
+  frames(1);
+  ASSERT_EQ(hero().etat, game::Etat::Ram);
+  EXPECT_FALSE(run().pools.cars[1].isAlive);
+  EXPECT_TRUE(played("sound/hit_car01.mp3"));
+  const double fast = state().runSpeed;
+  EXPECT_DOUBLE_EQ(fast, 40 + 0.015 + 15);
+  // The panels move first, at the uncapped speed; then the cap holds the run at 40.
+  const double before = script().pannels[0].x;
+  frames(1);
+  EXPECT_NEAR(before - script().pannels[0].x, fast / 14, 1e-9);
+  EXPECT_DOUBLE_EQ(state().runSpeed, 40 + 0.015);
+}
+
+TEST_F(TutorialTest, FromPanelFiveToPanelSixTheJumpIsRefusedAndTheDashStillWorks) {
+  start();
+  game::showJumpButton(run(), true);
+  game::showDashButton(run(), true);
+  reach(5);
+  EXPECT_TRUE(state().jumpLocked);
+  EXPECT_TRUE(shown("btXJump"));
+  // The third box comes in this stretch: bumping into it leaves the cross where it is.
+  boxAhead(3);
+  frames(1);
+  EXPECT_DOUBLE_EQ(state().runSpeed, 35);
+  EXPECT_TRUE(state().jumpLocked);
+  key("Up");
+  frames(1);
+  EXPECT_LT(hero().accel, 1);
+  key("D");
+  frames(1);
+  EXPECT_EQ(hero().etat, game::Etat::Ram);
+  ASSERT_GT(until([&] { return hero().etat == game::Etat::Normal; }, 20), 0);
+
+  reach(5);  // locked again, until panel 6 comes
+  reach(6);
+  EXPECT_FALSE(state().jumpLocked);
+  EXPECT_FLOAT_EQ(find("arrow")->rotation, 90);
+  key("Space");
+  frames(1);
+  EXPECT_GT(hero().accel, 30);
+}
+
+TEST_F(TutorialTest, TheFiveDummiesFillTheDashBarFrom50To75) {
+  start();
+  EXPECT_DOUBLE_EQ(hero().energy, 50);
+  // Panel 1 lines them up; the hero rams them without a touch.
+  const int f = until([&] { return state().runSpeed > 0 && script().pannels[0].x < 480; }, 600);
+  ASSERT_GT(f, 0);
+  EXPECT_TRUE(shown("arrow"));
+  EXPECT_FLOAT_EQ(find("arrow")->rotation, 180);
+  ASSERT_GT(until([&] { return hero().energy >= 75; }, 400), 0);
+  frames(100);  // all five are behind him now
+  EXPECT_DOUBLE_EQ(hero().energy, 75);
+  EXPECT_FLOAT_EQ(find("dashLiquid")->width(), 75);
+  EXPECT_FLOAT_EQ(find("dashbar")->width(), 75);
+  EXPECT_DOUBLE_EQ(hero().score, 0) << "no score in the tutorial";
+  EXPECT_EQ(state().nerdCount, 0);
+}
+
+TEST_F(TutorialTest, WithoutATouchTheCourseEndsOnceAndWritesOnlyTutorial) {
+  start(R"({"tutorial": 0, "moneyUsa": 12, "nerds": 3, "dynamite": 1})");
+  const int f = until([&] { return state().outcome == game::Outcome::Won; }, 3000);
+  ASSERT_GT(f, 0) << "the results must come before frame 3000";
+  EXPECT_TRUE(state().runOver);
+  EXPECT_GT(hero().life, 0) << "the tutorial cannot be lost";
+  EXPECT_FALSE(state().isDead);
+  EXPECT_EQ(data().number("tutorial"), 1);
+  EXPECT_EQ(data().number("moneyUsa"), 12);
+  EXPECT_EQ(data().number("nerds"), 3);
+  EXPECT_TRUE(shown("btNext"));
+  EXPECT_TRUE(shown("winsPage"));
+  EXPECT_FALSE(run().hero.sprite->isPlaying()) << "the hero stops where he is";
+
+  // Nothing more plays: the panels stand, the panel stays down, Retry and Next wait.
+  const double x9 = script().pannels[8].x;
+  frames(60);
+  EXPECT_DOUBLE_EQ(script().pannels[8].x, x9);
+  EXPECT_FLOAT_EQ(find("resultsPanel")->y, 170);
+  key("Escape");
+  frames(1);
+  EXPECT_FALSE(state().paused) << "no pause once the course is over";
+  tap("btNext");
+  frames(1);
+  EXPECT_EQ(scene(), "carte");
+  frames(20);
+  EXPECT_EQ(data().number("dynamite"), 1) << "the tutorial uses up no item";
+  EXPECT_FALSE(find("btYes")) << "the world map offers the tutorial only while it is 0";
+}
+
+TEST_F(TutorialTest, QuittingFromThePauseCountsTheTutorialAsDone) {
+  start();
+  key("Escape");
+  frames(1);
+  EXPECT_TRUE(state().paused);
+  EXPECT_FALSE(state().isPlaying);
+  EXPECT_TRUE(shown("btResume"));
+  EXPECT_TRUE(shown("btQuit"));
+  EXPECT_EQ(data().number("tutorial"), 0) << "pausing writes nothing";
+  ASSERT_TRUE(press("btQuit"));
+  frames(1);
+  EXPECT_EQ(data().number("tutorial"), 1);
+  EXPECT_EQ(scene(), "carte");
+}
+
+TEST_F(TutorialTest, PlayingPausingAndResumingWriteNothing) {
+  start();
+  game::showJumpButton(run(), true);
+  game::showDashButton(run(), true);
+  for (int i = 0; i < 20; ++i) {
+    key(i % 2 ? "Space" : "Right");
+    frames(37);
+  }
+  key("P");
+  frames(5);
+  const double pannel = script().pannels[0].x;
+  frames(10);
+  EXPECT_DOUBLE_EQ(script().pannels[0].x, pannel) << "a paused tutorial stands still";
+  key("P");
+  frames(1);
+  EXPECT_TRUE(state().isPlaying);
+  EXPECT_FALSE(shown("btResume"));
+  frames(30);
+  EXPECT_EQ(data().number("tutorial"), 0);
+  ASSERT_TRUE(tap("btPause"));
+  frames(1);
+  EXPECT_TRUE(state().paused);
+}
+
+TEST_F(TutorialTest, AfterItWasDoneItCanBePlayedAgainByName) {
+  // The options screen switches to the tutorial by name; here from the world map's boot.
+  writeData(R"({"tutorial": 1})");
+  boot("carte");
+  frames(2);
+  EXPECT_FALSE(find("btYes"));
+  ASSERT_TRUE(engine().scenes().gotoScene("tutorial", {engine::Effect::Fade, 100}));
+  ASSERT_GT(until([&] { return game::currentTutorialRun(engine()) && run().state.isPlaying; }, 60), 0);
+  EXPECT_FALSE(shown("btJump"));
+  EXPECT_DOUBLE_EQ(hero().life, 125);
+  EXPECT_DOUBLE_EQ(state().maxSpeed, 40);
+  ASSERT_GT(until([&] { return state().outcome == game::Outcome::Won; }, 3000), 0);
+  EXPECT_EQ(data().number("tutorial"), 1);
+  frames(20);
+  ASSERT_TRUE(tap("btReStart"));
+  frames(1);
+  EXPECT_EQ(scene(), "restart");
+  ASSERT_GT(until([&] { return game::currentTutorialRun(engine()) && run().state.isPlaying; }, 120), 0)
+      << "retry plays the tutorial again, from its start";
+  EXPECT_GT(script().pannels[0].x, 990);
+  EXPECT_EQ(state().outcome, game::Outcome::None);
+  EXPECT_FALSE(shown("btJump"));
+}
+
+TEST_F(TutorialTest, TheArrowFollowsTheLessons) {
+  start();
+  struct Case {
+    int pannel;
+    float rotation;
+  };
+  for (const Case c : {Case{4, 180}, Case{6, 90}, Case{7, -90}, Case{8, 180}}) {
+    reach(c.pannel);
+    EXPECT_TRUE(shown("arrow")) << c.pannel;
+    EXPECT_FLOAT_EQ(find("arrow")->rotation, c.rotation) << c.pannel;
+  }
+  // Panel 8 points at the right end of the progress track, from beyond it.
+  EXPECT_GT(find("arrow")->x, find("track")->contentBounds().xMax);
+  frames(10);  // panel 8 has passed its window
+  pannelAt(1, -5);
+  frames(1);
+  EXPECT_FALSE(shown("arrow")) << "panel 1 leaving hides it";
+  EXPECT_TRUE(run().pools.cars[0].isAlive) << "and sends the first box";
+  EXPECT_DOUBLE_EQ(run().pools.cars[0].x, 1500 - state().runSpeed / 7);
+}
+
+}  // namespace
+}  // namespace brunt::test
