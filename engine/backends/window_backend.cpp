@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "backends/sdl_renderer.hpp"
 #include "backends/window_events.hpp"
@@ -68,14 +69,18 @@ class WindowBackend : public Backend {
       const auto outcome = events_.translate(event, input, screen);
       if (outcome.toggleFullscreen) toggleFullscreen();
       if (outcome.resized) readSizes();
+      if (outcome.exposed) outputLost_ = true;
     }
   }
+
+  bool takeOutputLost() override { return std::exchange(outputLost_, false); }
 
   void toggleFullscreen() override {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
       log::warn(std::string("window: cannot change fullscreen: ") + SDL_GetError());
     readSizes();
+    outputLost_ = true;
   }
 
   bool resizeOutput(int width, int height) override {
@@ -124,6 +129,7 @@ class WindowBackend : public Backend {
   backends::EventTranslator events_;
   int pixelW_ = 0, pixelH_ = 0;
   Uint64 base_ = 0, paced_ = 0;
+  bool outputLost_ = true;
 };
 
 }  // namespace

@@ -45,6 +45,12 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
           windowW_ = event.window.data1;
           windowH_ = event.window.data2;
           out.resized = true;
+          out.exposed = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          out.exposed = true;
           break;
         default:
           break;

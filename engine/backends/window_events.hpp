@@ -20,6 +20,7 @@ class EventTranslator {
   struct Outcome {
     bool toggleFullscreen = false;
     bool resized = false;
+    bool exposed = false;  // the window must be drawn again
   };
   // Window size in window coordinates (mouse events come in those) and the output in pixels.
   void setWindowSize(int windowW, int windowH) { windowW_ = windowW; windowH_ = windowH; }

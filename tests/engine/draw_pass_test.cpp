@@ -226,23 +226,56 @@ INSTANTIATE_TEST_SUITE_P(Scales, PlainImageX2,
                                            X2ImageCase{0.71f, "road-x2.png"}, X2ImageCase{0.72f, "road.png"},
                                            X2ImageCase{1.0f, "road.png"}));
 
-TEST_F(DrawPass, TexturesAreSharedAndReleasedWhenNobodyUsesThem) {
+TEST_F(DrawPass, PicturesStayDecodedAfterTheirLastUserUntilIdleForSomeSwitches) {
   auto w = world();
   Image* a = w->display->newImage(w->stage(), "decors/sky.png", 10, 10);
   Image* b = w->display->newImage(w->stage(), "decors/sky.png", 20, 20);
   Image* c = w->display->newImage(w->stage(), "decors/road.png", 20, 20);
   EXPECT_EQ(a->texture(), b->texture());
   EXPECT_EQ(w->renderer.loads, 2);
-  EXPECT_EQ(w->display->cachedTextureCount(), 2u);
+  EXPECT_EQ(w->display->pictureDecodes(), 2u);
   a->removeSelf();
+  b->removeSelf();
   c->removeSelf();
   w->display->releaseUnused();
-  EXPECT_EQ(w->display->cachedTextureCount(), 1u);  // b still shows the sky
-  b->removeSelf();
+  // The next screen asks for the sky again (a retry): no second decode.
+  Image* again = w->display->newImage(w->stage(), "decors/sky.png", 10, 10);
+  EXPECT_EQ(w->renderer.loads, 2);
+  EXPECT_EQ(w->display->cachedTextureCount(), 2u);
+  // The road is asked for by nobody: after enough switches it goes, the sky in use stays.
+  for (uint64_t i = 2; i < Display::kPictureIdleSwitches; ++i) w->display->releaseUnused();
+  EXPECT_EQ(w->display->cachedTextureCount(), 2u);
   w->display->releaseUnused();
-  EXPECT_EQ(w->display->cachedTextureCount(), 0u);
-  w->display->newImage(w->stage(), "decors/sky.png", 10, 10);
+  EXPECT_EQ(w->display->cachedTextureCount(), 1u);
+  again->removeSelf();
+  w->display->newImage(w->stage(), "decors/road.png", 20, 20);
   EXPECT_EQ(w->renderer.loads, 3);
+  EXPECT_EQ(w->display->pictureDecodes(), 3u);
+}
+
+TEST_F(DrawPass, ThePictureCacheKeepsItsBoundDroppingTheLeastRecentlyUsedFirst) {
+  for (const char* f : {"decors/a.png", "decors/b.png", "decors/c.png", "decors/d.png"}) files.add("", f);
+  auto w = world();
+  const size_t picture = 64 * 64 * 4;  // the fake renderer's pictures
+  w->display->setPictureCacheBound(2 * picture);
+  // One screen a picture, each left for the next: a is the oldest, d the one shown now.
+  Image* shown = nullptr;
+  for (const char* f : {"decors/a.png", "decors/b.png", "decors/c.png", "decors/d.png"}) {
+    if (shown != nullptr) shown->removeSelf();
+    shown = w->display->newImage(w->stage(), f, 10, 10);
+    w->display->releaseUnused();
+    EXPECT_LE(w->display->cachedTextureBytes(), 2 * picture) << f;
+  }
+  const int loads = w->renderer.loads;
+  w->display->newImage(w->stage(), "decors/c.png", 10, 10);  // the most recent unused: kept
+  EXPECT_EQ(w->renderer.loads, loads);
+  w->display->newImage(w->stage(), "decors/a.png", 10, 10);  // the oldest: dropped
+  EXPECT_EQ(w->renderer.loads, loads + 1);
+  // Pictures on screen are never dropped, whatever the bound.
+  w->display->setPictureCacheBound(0);
+  w->display->releaseUnused();
+  EXPECT_EQ(w->display->cachedTextureCount(), 3u);
+  EXPECT_EQ(w->display->cachedTextureBytes(), 3 * picture);
 }
 
 // Transitions: one rectangle per scene, the old screen as the renderer's still.

@@ -24,6 +24,9 @@ class Backend {
   // Asks for a new output size (a replayed window resize); false when this backend keeps
   // its size. The engine picks the new size up at the start of the next tick.
   virtual bool resizeOutput(int /*width*/, int /*height*/) { return false; }
+  // Whether the output lost its picture since the last call (a window exposed, restored or
+  // resized): the next frame is drawn even if nothing in it changed.
+  virtual bool takeOutputLost() { return false; }
   // Waits until the next frame is due (the window keeps 30 frames a second; headless
   // backends return at once).
   virtual void waitForNextFrame() {}

@@ -156,6 +156,7 @@ class Image : public DisplayObject {
   void setSize(float w, float h) { w_ = w; h_ = h; }
   const std::string& path() const { return path_; }
   const Texture* texture() const { return texture_.get(); }  // null: draw a placeholder
+  const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
 
  private:
   std::string path_;

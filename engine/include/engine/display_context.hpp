@@ -22,6 +22,28 @@ namespace brunt::engine {
 
 class Tweens;
 
+// One quad of a recorded frame, as the renderer will be asked to draw it. It holds its
+// texture, so a frame kept for comparison keeps its pictures alive and an equal pointer
+// always means the same picture.
+struct RecordedQuad {
+  std::shared_ptr<Texture> texture;  // null: a filled quad
+  float sx, sy, sw, sh;
+  Vec2 corners[4];
+  Color tint;
+  bool operator==(const RecordedQuad& o) const;
+};
+
+struct RecordedFrame {
+  int width = 0, height = 0;  // output pixels
+  std::vector<RecordedQuad> quads;
+};
+
+// What the last present cost (all zero when nothing changed and nothing was drawn).
+struct FrameCost {
+  bool drawn = false;
+  int64_t drawUs = 0, presentUs = 0;
+};
+
 // A picture asked for and the size it was asked at: images and frame-list files in content
 // units, sheets by their frames in the file's pixels and their frame count (0: all).
 struct PictureRequest {
@@ -59,10 +81,21 @@ class Display {
   // Each file w x h; frames shown one at a time.
   FrameList* newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h);
 
-  // Drops cached textures no object uses any more (the engine calls it once a switch of
-  // scenes is complete and the scene left has been purged).
+  // The picture cache. A picture stays decoded after the last object showing it is gone, so
+  // a retry or a return to the same screen decodes nothing. The engine calls releaseUnused
+  // once a switch of scenes is complete and the scene left has been purged: a picture no
+  // object has shown for kPictureIdleSwitches switches is dropped, and while the pictures
+  // kept weigh more than the bound (decoded bytes, those in use included) the least
+  // recently used of the unused ones go first. Pictures in use are never dropped.
+  static constexpr size_t kDefaultPictureCacheBytes = size_t{384} << 20;
+  static constexpr uint64_t kPictureIdleSwitches = 6;
   void releaseUnused();
+  void setPictureCacheBound(size_t bytes) { cacheBoundBytes_ = bytes; }
+  size_t pictureCacheBound() const { return cacheBoundBytes_; }
   size_t cachedTextureCount() const { return textures_.size(); }
+  size_t cachedTextureBytes() const { return cachedBytes_; }
+  // Pictures read from disk so far (a cache hit reads none).
+  uint64_t pictureDecodes() const { return decodes_; }
   // Every different picture request so far (path, kind and size), for the asset checks.
   const std::set<PictureRequest>& pictureRequests() const { return pictureRequests_; }
 
@@ -70,7 +103,19 @@ class Display {
   void registerSprite(Sprite* sprite);
   void unregisterSprite(Sprite* sprite);
   void updateSprites(int64_t nowUs);  // step 6
-  void draw(const class SceneManager* scenes);  // step 7
+  // Step 7 in two halves. record walks the tree into the frame's quads; present hands them
+  // to the renderer and presents, but only when they differ from the frame on the output
+  // (or `force`, or the output lost its picture). It returns whether it drew.
+  void record(const class SceneManager* scenes);
+  bool present(bool force = false);
+  void draw(const class SceneManager* scenes);  // record, then present
+  // The window lost its picture (exposed, resized): the next present draws whatever it is.
+  void outputLost() { outputStale_ = true; }
+  // A still of the last recorded frame, drawn first if it never was (a transition's start).
+  std::shared_ptr<Texture> stillOfLastFrame();
+  const RecordedFrame& recordedFrame() const { return recorded_; }
+  const FrameCost& lastFrameCost() const { return lastCost_; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
   Tweens& tweens() { return tweens_; }
   const Screen& screen() const { return screen_; }
   const int64_t& now() const { return now_; }
@@ -88,10 +133,22 @@ class Display {
   const int64_t& now_;
   Tweens& tweens_;
   std::shared_ptr<Group> stage_;
-  std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
-  std::vector<std::shared_ptr<Texture>> keepAlive_;
+  struct CachedPicture {
+    std::shared_ptr<Texture> texture;
+    uint64_t lastUsed = 0;  // the switch count when an object last showed it
+    size_t bytes = 0;
+  };
+  std::map<std::string, CachedPicture, std::less<>> textures_;
+  size_t cachedBytes_ = 0;
+  size_t cacheBoundBytes_ = kDefaultPictureCacheBytes;
+  uint64_t switches_ = 0;
+  uint64_t decodes_ = 0;
   std::vector<Sprite*> sprites_;
   std::set<PictureRequest> pictureRequests_;
+  RecordedFrame recorded_, onOutput_;
+  bool outputStale_ = true;
+  FrameCost lastCost_;
+  uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace brunt::engine

@@ -8,7 +8,8 @@
 //   4. per-frame listeners run in the order they were added; physics worlds step;
 //   5. tweens advance and call their completion; a running scene transition advances;
 //   6. sprite sequences take their frame for the new time;
-//   7. the frame is drawn (not in the null backend).
+//   7. the frame is recorded and, if it differs from the one on the output, drawn and
+//      presented (not in the null backend). A frame that changed nothing costs no pixel.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,14 @@
 #include "engine/time.hpp"
 
 namespace brunt::engine {
+
+// Where the time of the last tick went, in microseconds of the steady clock.
+struct TickTiming {
+  int64_t tickUs = 0;     // steps 1 to 6 and the recording of the frame
+  int64_t drawUs = 0;     // the renderer filling the frame
+  int64_t presentUs = 0;  // handing it to the window
+  bool drawn = false;
+};
 
 struct EngineConfig {
   std::filesystem::path dataDir;
@@ -69,9 +78,12 @@ class Engine {
   ListenerId addStepHook(std::function<void()> fn);
   void removeStepHook(ListenerId id);
 
-  // One frame: steps 1 to 7. `draw` false skips step 7 (fast simulation). It never waits:
-  // the program's loop calls backend().waitForNextFrame() between ticks.
+  // One frame: steps 1 to 7. `draw` false only records the frame (fast simulation, and the
+  // headless frames nobody photographs): a transition's still or a screenshot draws the
+  // last recorded frame when it needs its pixels. It never waits: the program's loop calls
+  // backend().waitForNextFrame() between ticks.
   void tick(bool draw = true);
+  const TickTiming& lastTickTiming() const { return timing_; }
   // Re-reads the output size (after a window resize) and recomputes the screen.
   void refreshScreen();
 
@@ -107,6 +119,7 @@ class Engine {
   ListenerId nextListener_ = 1;
   int running_ = 0;  // inside runListeners: removals are swept afterwards
   uint64_t switchesSeen_ = 0;
+  TickTiming timing_;
   bool quit_ = false;
   bool statusBarHidden_ = false;
 };

@@ -6,6 +6,7 @@
 // transition, new scene's enter, old scene's destroy when it is purged. A switch asked
 // for while a transition runs is ignored. An unknown scene name is logged and changes
 // nothing.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,8 @@ class SceneManager {
   void advance();
   // The renderer lets a transition show a still of the old screen.
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // Or whoever keeps the frames (the display, which may have to draw the last one first).
+  void setStillSource(std::function<std::shared_ptr<Texture>()> source) { stillSource_ = std::move(source); }
   // Drawing state of the running transition, for the draw pass.
   struct TransitionState {
     bool active = false;
@@ -118,6 +121,7 @@ class SceneManager {
   std::string pendingEnter_, pendingPurge_;
   std::shared_ptr<Texture> snapshot_;
   Renderer* renderer_ = nullptr;
+  std::function<std::shared_ptr<Texture>()> stillSource_;
   bool switching_ = false;            // inside the handlers of a switch
   std::optional<Request> deferred_;   // a switch asked for meanwhile
   uint64_t completed_ = 0;

@@ -14,7 +14,6 @@ Display::Display(Renderer& renderer, const AssetLocator& assets, const Screen& s
     : renderer_(renderer), assets_(assets), screen_(screen), now_(nowUs), tweens_(tweens) {
   stage_ = std::make_shared<Group>(*this);
   stage_->name = "stage";
-  keepAlive_.reserve(64);
   sprites_.reserve(256);
 }
 
@@ -114,15 +113,18 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
   }
   const std::string key = file->string();
   if (auto it = textures_.find(key); it != textures_.end()) {
-    if (auto held = it->second.lock()) return held;
+    it->second.lastUsed = switches_;
+    return it->second.texture;
   }
   std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
+  ++decodes_;
   if (!loaded) {
     assets_.warnMissing("unreadable picture", path);
     return nullptr;
   }
-  textures_[key] = loaded;
-  keepAlive_.push_back(loaded);
+  const size_t bytes = static_cast<size_t>(std::max(0, loaded->width)) * static_cast<size_t>(std::max(0, loaded->height)) * 4;
+  textures_.emplace(key, CachedPicture{loaded, switches_, bytes});
+  cachedBytes_ += bytes;
   return loaded;
 }
 
@@ -132,8 +134,26 @@ void Display::recordRequest(PictureRequest::Kind kind, std::string_view path, fl
 }
 
 void Display::releaseUnused() {
-  std::erase_if(keepAlive_, [](const std::shared_ptr<Texture>& t) { return t.use_count() == 1; });
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+  ++switches_;
+  std::vector<std::map<std::string, CachedPicture, std::less<>>::iterator> unused;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second.texture.use_count() > 1) {
+      it->second.lastUsed = switches_;  // still shown by the scene that is current now
+    } else {
+      unused.push_back(it);
+    }
+  }
+  // Oldest first; among equals the larger picture frees more.
+  std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) {
+    if (a->second.lastUsed != b->second.lastUsed) return a->second.lastUsed < b->second.lastUsed;
+    return a->second.bytes > b->second.bytes;
+  });
+  for (auto it : unused) {
+    const bool idle = switches_ - it->second.lastUsed >= kPictureIdleSwitches;
+    if (!idle && cachedBytes_ <= cacheBoundBytes_) continue;
+    cachedBytes_ -= it->second.bytes;
+    textures_.erase(it);
+  }
 }
 
 void Display::registerSprite(Sprite* sprite) { sprites_.push_back(sprite); }

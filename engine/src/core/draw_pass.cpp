@@ -1,7 +1,14 @@
 // The draw pass: the stage, walked bottom to top with the full affine map of every
 // nested group, turned into quads in output pixels. A running scene transition decides
 // how the old screen (a still taken at the switch) and the new view are shown.
+//
+// The walk only records the quads; the renderer hears of them when the frame differs from
+// the one on the output. Walking the tree costs next to nothing next to filling pixels in
+// software, and comparing what would be drawn catches every change (a moved object, a new
+// sprite frame, a tween, a transition, a new text, a resized screen) without a flag to
+// forget anywhere.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/display_context.hpp"
@@ -14,13 +21,17 @@ namespace {
 constexpr Color kPlaceholderOuter{1, 0, 1, 1};  // magenta: nobody misses it
 constexpr Color kPlaceholderInner{0, 0, 0, 1};
 
+using TexturePtr = std::shared_ptr<Texture>;
+const TexturePtr kNoTexture;
+
 struct Painter {
   Renderer& renderer;
   const Display& display;
+  std::vector<RecordedQuad>& out;
   float scale;
   float outputW, outputH;  // pixels
 
-  void quad(const Texture* tex, float sx, float sy, float sw, float sh, const Affine& m, float x0, float y0, float x1,
+  void quad(const TexturePtr& tex, float sx, float sy, float sw, float sh, const Affine& m, float x0, float y0, float x1,
             float y1, Color tint) {
     const Vec2 corners[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
     // Pooled objects wait off screen; the renderer need not hear of them.
@@ -32,18 +43,20 @@ struct Painter {
       yMax = std::max(yMax, c.y);
     }
     if (xMax < 0 || yMax < 0 || xMin > outputW || yMin > outputH) return;
-    renderer.drawQuad(tex, sx, sy, sw, sh, corners, tint);
+    // Fully transparent quads draw nothing (the renderer skips them too).
+    if (std::lround(std::clamp(tint.a, 0.0f, 1.0f) * 255.0f) == 0) return;
+    out.push_back({tex, sx, sy, sw, sh, {corners[0], corners[1], corners[2], corners[3]}, tint});
   }
 
   static Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
   // A missing picture: a magenta frame around a black middle, the size asked for.
   void placeholder(const Affine& m, float w, float h, float alpha) {
-    quad(nullptr, 0, 0, 0, 0, m, 0, 0, w, h, faded(kPlaceholderOuter, alpha));
-    quad(nullptr, 0, 0, 0, 0, m, w * 0.25f, h * 0.25f, w * 0.75f, h * 0.75f, faded(kPlaceholderInner, alpha));
+    quad(kNoTexture, 0, 0, 0, 0, m, 0, 0, w, h, faded(kPlaceholderOuter, alpha));
+    quad(kNoTexture, 0, 0, 0, 0, m, w * 0.25f, h * 0.25f, w * 0.75f, h * 0.75f, faded(kPlaceholderInner, alpha));
   }
 
-  void picture(const Texture* tex, const Affine& m, float w, float h, float alpha) {
+  void picture(const TexturePtr& tex, const Affine& m, float w, float h, float alpha) {
     if (tex == nullptr) {
       placeholder(m, w, h, alpha);
       return;
@@ -54,15 +67,15 @@ struct Painter {
 
   void rect(const RectShape& r, const Affine& m, float alpha) {
     const float w = r.width(), h = r.height();
-    if (r.fill.a > 0) quad(nullptr, 0, 0, 0, 0, m, 0, 0, w, h, faded(r.fill, alpha));
+    if (r.fill.a > 0) quad(kNoTexture, 0, 0, 0, 0, m, 0, 0, w, h, faded(r.fill, alpha));
     if (r.strokeWidth > 0 && r.stroke.a > 0) {
       // The stroke sits across the edge, half inside and half outside.
       const float s = r.strokeWidth / 2;
       const Color c = faded(r.stroke, alpha);
-      quad(nullptr, 0, 0, 0, 0, m, -s, -s, w + s, s, c);          // top
-      quad(nullptr, 0, 0, 0, 0, m, -s, h - s, w + s, h + s, c);   // bottom
-      quad(nullptr, 0, 0, 0, 0, m, -s, s, s, h - s, c);           // left
-      quad(nullptr, 0, 0, 0, 0, m, w - s, s, w + s, h - s, c);    // right
+      quad(kNoTexture, 0, 0, 0, 0, m, -s, -s, w + s, s, c);          // top
+      quad(kNoTexture, 0, 0, 0, 0, m, -s, h - s, w + s, h + s, c);   // bottom
+      quad(kNoTexture, 0, 0, 0, 0, m, -s, s, s, h - s, c);           // left
+      quad(kNoTexture, 0, 0, 0, 0, m, w - s, s, w + s, h - s, c);    // right
     }
   }
 
@@ -82,7 +95,7 @@ struct Painter {
       if (t.align == TextAlign::Center) x0 = room / 2;
       if (t.align == TextAlign::Right) x0 = room;
     }
-    quad(t.cache.get(), 0, 0, static_cast<float>(t.cache->width), static_cast<float>(t.cache->height), m, x0, 0,
+    quad(t.cache, 0, 0, static_cast<float>(t.cache->width), static_cast<float>(t.cache->height), m, x0, 0,
          x0 + tw, th, {1, 1, 1, alpha});
   }
 
@@ -94,7 +107,7 @@ struct Painter {
       placeholder(m, w, h, alpha);
       return;
     }
-    quad(sheet->texture.get(), static_cast<float>(sx), static_cast<float>(sy), w, h, m, 0, 0, w, h, {1, 1, 1, alpha});
+    quad(sheet->texture, static_cast<float>(sx), static_cast<float>(sy), w, h, m, 0, 0, w, h, {1, 1, 1, alpha});
   }
 
   void object(const DisplayObject& o, const Affine& parent, float parentAlpha) {
@@ -108,7 +121,7 @@ struct Painter {
         break;
       case ObjectKind::Image: {
         const auto& img = static_cast<const Image&>(o);
-        picture(img.texture(), m, img.width(), img.height(), alpha);
+        picture(img.sharedTexture(), m, img.width(), img.height(), alpha);
         break;
       }
       case ObjectKind::Rect: rect(static_cast<const RectShape&>(o), m, alpha); break;
@@ -117,26 +130,27 @@ struct Painter {
       case ObjectKind::FrameList: {
         const auto& list = static_cast<const FrameList&>(o);
         const Image* img = list.currentImage();
-        picture(img != nullptr ? img->texture() : nullptr, m, list.width(), list.height(), alpha);
+        picture(img != nullptr ? img->sharedTexture() : kNoTexture, m, list.width(), list.height(), alpha);
         break;
       }
     }
   }
 
-  void still(const Texture& snap, float alpha) {
+  void still(const TexturePtr& snap, float alpha) {
     const float w = static_cast<float>(display.screen().pixelWidth), h = static_cast<float>(display.screen().pixelHeight);
-    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    renderer.drawQuad(&snap, 0, 0, static_cast<float>(snap.width), static_cast<float>(snap.height), corners,
-                      {1, 1, 1, alpha});
+    out.push_back({snap, 0, 0, static_cast<float>(snap->width), static_cast<float>(snap->height),
+                   {{0, 0}, {w, 0}, {w, h}, {0, h}}, {1, 1, 1, alpha}});
   }
 };
 
 }  // namespace
 
-void Display::draw(const SceneManager* scenes) {
+void Display::record(const SceneManager* scenes) {
   const Screen& s = screen_;
-  renderer_.beginFrame({0, 0, 0, 1});
-  Painter painter{renderer_, *this, s.displayScale, static_cast<float>(s.pixelWidth),
+  recorded_.width = s.pixelWidth;
+  recorded_.height = s.pixelHeight;
+  recorded_.quads.clear();
+  Painter painter{renderer_, *this, recorded_.quads, s.displayScale, static_cast<float>(s.pixelWidth),
                   static_cast<float>(s.pixelHeight)};
   // Content to output pixels: (p - origin) * displayScale.
   const Affine toPixels{s.displayScale, 0, 0, s.displayScale, -s.originX * s.displayScale, -s.originY * s.displayScale};
@@ -145,7 +159,6 @@ void Display::draw(const SceneManager* scenes) {
   const SceneManager::TransitionState* t = scenes != nullptr ? &scenes->transitionState() : nullptr;
   if (t == nullptr || !t->active || !stage.isVisible || stage.alpha <= 0) {
     painter.object(stage, toPixels, 1);
-    renderer_.endFrame();
     return;
   }
 
@@ -163,7 +176,7 @@ void Display::draw(const SceneManager* scenes) {
   if (t->effect == Effect::SlideUp) dy = (1 - p) * outputHeight;
   if (t->effect == Effect::SlideDown) dy = -(1 - p) * outputHeight;
 
-  if (snap && oldAlpha > 0) painter.still(*snap, oldAlpha);
+  if (snap && oldAlpha > 0) painter.still(snap, oldAlpha);
   const Affine stageM = toPixels * stage.localTransform();
   const float stageAlpha = std::min(1.0f, stage.alpha);
   for (const auto& c : stage.children()) {
@@ -178,7 +191,51 @@ void Display::draw(const SceneManager* scenes) {
     }
     painter.object(*c, stageM, stageAlpha);
   }
+}
+
+bool RecordedQuad::operator==(const RecordedQuad& o) const {
+  if (texture != o.texture || sx != o.sx || sy != o.sy || sw != o.sw || sh != o.sh) return false;
+  if (tint.r != o.tint.r || tint.g != o.tint.g || tint.b != o.tint.b || tint.a != o.tint.a) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (corners[i].x != o.corners[i].x || corners[i].y != o.corners[i].y) return false;
+  }
+  return true;
+}
+
+bool Display::present(bool force) {
+  lastCost_ = {};
+  // The frame on the output still holds its textures, so an equal pointer is the same picture.
+  if (!force && !outputStale_ && recorded_.width == onOutput_.width && recorded_.height == onOutput_.height &&
+      recorded_.quads == onOutput_.quads)
+    return false;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  renderer_.beginFrame({0, 0, 0, 1});
+  for (const RecordedQuad& q : recorded_.quads)
+    renderer_.drawQuad(q.texture.get(), q.sx, q.sy, q.sw, q.sh, q.corners, q.tint);
+  const auto drawn = Clock::now();
   renderer_.endFrame();
+  const auto presented = Clock::now();
+  onOutput_.width = recorded_.width;
+  onOutput_.height = recorded_.height;
+  onOutput_.quads.assign(recorded_.quads.begin(), recorded_.quads.end());
+  outputStale_ = false;
+  ++framesDrawn_;
+  lastCost_.drawn = true;
+  lastCost_.drawUs = std::chrono::duration_cast<std::chrono::microseconds>(drawn - start).count();
+  lastCost_.presentUs = std::chrono::duration_cast<std::chrono::microseconds>(presented - drawn).count();
+  return true;
+}
+
+void Display::draw(const SceneManager* scenes) {
+  record(scenes);
+  present();
+}
+
+std::shared_ptr<Texture> Display::stillOfLastFrame() {
+  // Headless, the frames nobody photographs are only recorded: the still needs its pixels.
+  if (recorded_.width > 0) present();
+  return renderer_.snapshot();
 }
 
 }  // namespace brunt::engine

@@ -5,10 +5,11 @@
 //   4. per-frame listeners run in the order they were added, then the step hooks (physics);
 //   5. tweens advance and call their completion; a running scene transition advances;
 //   6. sprite sequences take their frame for the new time;
-//   7. the frame is drawn.
+//   7. the frame is recorded, and drawn and presented if it differs from the one shown.
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/log.hpp"
 
@@ -25,6 +26,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std
   display_ = std::make_unique<Display>(backend_->renderer(), assets_, screen_, nowUs_, tweens_);
   scenes_ = std::make_unique<SceneManager>(display_->stage(), nowUs_);
   scenes_->setRenderer(&backend_->renderer());
+  scenes_->setStillSource([this] { return display_->stillOfLastFrame(); });
   frameListeners_.reserve(32);
   stepHooks_.reserve(8);
 }
@@ -70,8 +72,11 @@ void Engine::runListeners(ListenerList& list) {
 }
 
 void Engine::tick(bool draw) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   audio_->beginFrame();
   backend_->pumpEvents(input_, screen_);
+  if (backend_->takeOutputLost()) display_->outputLost();
   if (backend_->pixelWidth() != screen_.pixelWidth || backend_->pixelHeight() != screen_.pixelHeight)
     refreshScreen();
 
@@ -90,7 +95,18 @@ void Engine::tick(bool draw) {
     display_->releaseUnused();
   }
   display_->updateSprites(nowUs_);                             // 6
-  if (draw && backend_->renderer().drawsPixels()) display_->draw(scenes_.get());  // 7
+  timing_ = {};
+  if (backend_->renderer().drawsPixels()) {                     // 7
+    display_->record(scenes_.get());
+    if (draw && display_->present()) {
+      const FrameCost& cost = display_->lastFrameCost();
+      timing_.drawn = true;
+      timing_.drawUs = cost.drawUs;
+      timing_.presentUs = cost.presentUs;
+    }
+  }
+  const int64_t total = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+  timing_.tickUs = std::max<int64_t>(0, total - timing_.drawUs - timing_.presentUs);
 }
 
 void Engine::refreshScreen() {

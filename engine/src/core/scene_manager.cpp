@@ -105,7 +105,14 @@ bool SceneManager::gotoScene(std::string_view name, Transition transition, Scene
   next->view->isVisible = true;
 
   const bool animated = transition.effect != Effect::None && transition.timeMs > 0;
-  snapshot_ = animated && renderer_ != nullptr ? renderer_->snapshot() : nullptr;
+  snapshot_.reset();
+  if (animated) {
+    if (stillSource_) {
+      snapshot_ = stillSource_();
+    } else if (renderer_ != nullptr) {
+      snapshot_ = renderer_->snapshot();
+    }
+  }
   if (Entry* old = entryOf(left); old != nullptr && old->scene) old->scene->exit();
 
   transition_.from = left;

@@ -1,6 +1,7 @@
 #pragma once
 // A backend over the fake renderer: a fixed output size and events scripted by the test.
 #include <functional>
+#include <utility>
 
 #include "engine/backend.hpp"
 #include "engine/engine.hpp"
@@ -15,6 +16,7 @@ class FakeBackend : public Backend {
   int width, height;
   int pumps = 0;
   std::function<void(Input&)> onPump;  // queues what the platform would deliver
+  bool outputLost = false;             // the window was exposed: set by the test
 
   Renderer& renderer() override { return fake; }
   int pixelWidth() const override { return width; }
@@ -23,6 +25,7 @@ class FakeBackend : public Backend {
     ++pumps;
     if (onPump) onPump(input);
   }
+  bool takeOutputLost() override { return std::exchange(outputLost, false); }
   bool wantsAudioDevice() const override { return false; }
   const char* name() const override { return "fake"; }
 };

@@ -126,8 +126,11 @@ TEST_F(LeaveTest, RetryRebuildsTheCourseThroughTheRestartRelay) {
   EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Stopped);
   if (!restartIsTheRelay_) return;  // a stand-in scene stays where it is
   // The relay comes back to the course, built from scratch: nothing of the lost run is left.
+  const uint64_t decodedBefore = engine().display().pictureDecodes();
   for (int i = 0; i < 120 && scene() != "montreal"; ++i) frames(1);
   ASSERT_EQ(scene(), "montreal");
+  // ... from pictures still decoded: a retry reads none from the disk.
+  EXPECT_EQ(engine().display().pictureDecodes(), decodedBefore);
   for (int i = 0; i < 60 && !run().state.isPlaying; ++i) frames(1);
   EXPECT_FALSE(run().state.isDead);
   EXPECT_EQ(run().state.deathCountdown, 1200);
