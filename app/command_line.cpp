@@ -84,7 +84,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
   cli.set_version_flag("--version", kVersionText, "Print the version and exit");
 
   Options options;
-  std::string size, dataDir, assets, seed, frames, input, trace, traceOut, logLevel, campaignRuns, campaignOut, record;
+  std::string size, dataDir, assets, seed, frames, input, trace, traceOut, frameStats, logLevel, campaignRuns,
+      campaignOut, record;
   std::vector<std::string> screenshots;
   cli.add_flag("--headless", options.headless, "No window and no audio device (needs --frames)");
   cli.add_option("--size", size, "Window or offscreen size, default 1024x768")->type_name("WxH");
@@ -98,6 +99,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
   cli.add_option("--input", input, "Script of touches and keys, one 'FRAME ACTION ARGS' a line")->type_name("FILE");
   cli.add_option("--trace", trace, "Comma-separated probes sampled after every frame")->type_name("NAMES");
   cli.add_option("--trace-out", traceOut, "CSV file of the trace, default standard output")->type_name("FILE");
+  cli.add_option("--frame-stats", frameStats,
+                 "CSV of every frame's timing (tick, draw, present, wait, drawn) and a summary at exit")
+      ->type_name("FILE");
   cli.add_option("--screenshot", screenshots, "Write a PNG of the screen after frame N (repeatable)")
       ->type_name("N:FILE")
       ->expected(1)
@@ -165,6 +169,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       if (traceOut.empty()) throw UsageError("--trace-out: empty file name");
       if (!cli.count("--trace")) throw UsageError("--trace-out needs --trace NAMES");
       options.traceOut = std::filesystem::path(traceOut);
+    }
+    if (cli.count("--frame-stats")) {
+      if (frameStats.empty()) throw UsageError("--frame-stats: empty file name");
+      options.frameStats = std::filesystem::path(frameStats);
     }
     for (const auto& s : screenshots) {
       ScreenshotRequest r = parseScreenshot(s);

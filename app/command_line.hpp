@@ -3,7 +3,8 @@
 //
 //   the-brunt [--headless] [--size WxH] [--fullscreen] [--data-dir DIR] [--assets DIR]
 //             [--seed N] [--start SCENE] [--frames N] [--input FILE]
-//             [--trace NAMES] [--trace-out FILE] [--screenshot N:FILE]... [--list-probes]
+//             [--trace NAMES] [--trace-out FILE] [--screenshot N:FILE]... [--frame-stats FILE]
+//             [--list-probes]
 //             [--list-scenes] [--record FILE] [--autoplay] [--campaign N [--campaign-out DIR]]
 //             [--log-level LEVEL] [--help] [--version]
 //
@@ -39,6 +40,7 @@ struct Options {
   std::vector<std::string> trace;
   std::optional<std::filesystem::path> traceOut;  // none: standard output
   std::vector<ScreenshotRequest> screenshots;
+  std::optional<std::filesystem::path> frameStats;  // CSV of the frames' timing
   bool listProbes = false;
   bool listScenes = false;  // print the registered scenes and stop, before any frame
   bool autoplay = false;    // the bot plays the runs

@@ -117,10 +117,15 @@ void Harness::afterFrame(int64_t frame) {
   }
 }
 
+bool Harness::photographed(int64_t frame) const {
+  return std::any_of(config_.screenshots.begin(), config_.screenshots.end(),
+                     [frame](const ScreenshotRequest& s) { return s.frame == frame; });
+}
+
 void Harness::runFrame(int64_t frame) {
   beforeFrame(frame);
   if (config_.beforeTick) config_.beforeTick();
-  engine_.tick(engine_.backend().renderer().drawsPixels());
+  engine_.tick(engine_.backend().renderer().drawsPixels() && (config_.drawEveryFrame || photographed(frame)));
   afterFrame(frame);
 }
 

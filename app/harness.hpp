@@ -28,6 +28,10 @@ struct HarnessConfig {
   std::vector<ScreenshotRequest> screenshots;
   // Called before every frame's tick, after the script's events are queued (the bot).
   std::function<void()> beforeTick;
+  // With a window every frame goes to the screen (when it changed); headless only the
+  // photographed frames are drawn, the others only recorded (a transition's still draws
+  // the one it needs).
+  bool drawEveryFrame = false;
 };
 
 class Harness {
@@ -39,7 +43,8 @@ class Harness {
   void beforeFrame(int64_t frame);
   // Writes the trace row and the screenshots due after `frame`.
   void afterFrame(int64_t frame);
-  // One frame: beforeFrame, the engine's tick (drawn when the backend draws), afterFrame.
+  // One frame: beforeFrame, the engine's tick (drawn when the backend draws and the frame is
+  // shown or photographed), afterFrame.
   void runFrame(int64_t frame);
   // Every frame from the next one up to `lastFrame`; stops early when the engine is asked
   // to quit. Returns the last frame run.
@@ -56,6 +61,7 @@ class Harness {
     float x, y;
   };
   engine::Vec2 centreOf(const ScriptEvent& e) const;
+  bool photographed(int64_t frame) const;
   void deliver(const ScriptEvent& e);
   engine::Engine& engine_;
   HarnessConfig config_;

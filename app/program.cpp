@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/autoplay.hpp"
+#include "app/frame_stats.hpp"
 #include "app/harness.hpp"
 #include "app/recorder.hpp"
 #include "app/input_script.hpp"
@@ -73,6 +74,7 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
 struct ProgramRun::Scratch {
   ScratchFolder folder;
   std::ofstream traceFile;
+  std::ofstream statsFile;
   std::unique_ptr<engine::AssetLocator> soundAssets;
 };
 
@@ -81,6 +83,7 @@ ProgramRun::ProgramRun(const Options& options, BootFunction boot, std::ostream& 
 
 // The recorder reads the harness, the harness calls the bot, all of them drive the engine.
 ProgramRun::~ProgramRun() {
+  stats_.reset();
   recorder_.reset();
   harness_.reset();
   bot_.reset();
@@ -134,6 +137,14 @@ std::optional<int> ProgramRun::start() {
     traceOut_ = &scratch_->traceFile;
   }
 
+  if (options.frameStats) {
+    scratch_->statsFile.open(*options.frameStats, std::ios::binary | std::ios::trunc);
+    if (!scratch_->statsFile) {
+      err << "the-brunt: --frame-stats: cannot write '" << options.frameStats->string() << "'\n";
+      return 1;
+    }
+  }
+
   const uint64_t seed = options.seed ? *options.seed : seedFromClock();
   engine::log::info("seed " + std::to_string(seed) + (options.seed ? "" : " (from the clock)"));
 
@@ -183,7 +194,9 @@ std::optional<int> ProgramRun::start() {
     bot_ = std::make_unique<AutoPlayer>(*engine_);
     harnessConfig.beforeTick = [p = bot_.get()] { p->beforeFrame(); };
   }
+  harnessConfig.drawEveryFrame = !options.headless;
   harness_ = std::make_unique<Harness>(*engine_, std::move(harnessConfig));
+  if (options.frameStats) stats_ = std::make_unique<FrameStats>(&scratch_->statsFile);
   if (options.record) {
     try {
       recorder_ = std::make_unique<Recorder>(*engine_, *options.record, seed, [h = harness_.get()] { return h->frame(); });
@@ -195,11 +208,24 @@ std::optional<int> ProgramRun::start() {
   return std::nullopt;
 }
 
+void ProgramRun::noteFrame(int64_t waitUs) {
+  if (!pendingRow_) return;
+  pendingRow_->waitUs = waitUs;
+  if (stats_) stats_->add(*pendingRow_);
+  pendingRow_.reset();
+}
+
 bool ProgramRun::step() {
   if (failed_ || (options_.frames && frame_ >= *options_.frames)) return false;
+  // The time since the last step is the wait for this frame (whoever paced it: the loop
+  // below, or the browser's).
+  const auto begun = std::chrono::steady_clock::now();
+  if (pendingRow_) noteFrame(std::chrono::duration_cast<std::chrono::microseconds>(begun - lastStepEnd_).count());
   try {
     harness_->runFrame(++frame_);
     if (recorder_) recorder_->afterFrame();
+    pendingRow_ = FrameRow{frame_, engine_->lastTickTiming(), 0};
+    lastStepEnd_ = std::chrono::steady_clock::now();
   } catch (const InputScriptError& e) {
     err_ << e.what() << '\n';
     failed_ = kUsageError;
@@ -210,7 +236,16 @@ bool ProgramRun::step() {
 
 int ProgramRun::finish() {
   if (failed_) return *failed_;
+  noteFrame(0);  // the last frame waits for nothing
   traceOut_->flush();
+  if (stats_) {
+    engine::log::info("frame stats: " + describe(stats_->summary()));
+    scratch_->statsFile.flush();
+    if (!scratch_->statsFile) {
+      err_ << "the-brunt: --frame-stats: writing '" << options_.frameStats->string() << "' failed\n";
+      return 1;
+    }
+  }
   if (recorder_ && !recorder_->good()) {
     err_ << "the-brunt: --record: writing '" << options_.record->string() << "' failed\n";
     return 1;

@@ -3,6 +3,7 @@
 // boots the game and runs the loop (paced at 30 frames a second with a window, as fast as
 // it goes headless). The boot is handed in, so the tests can run the whole program on
 // scenes of their own.
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/command_line.hpp"
+#include "app/frame_stats.hpp"
 #include "engine/engine.hpp"
 
 namespace brunt::app {
@@ -57,6 +59,11 @@ class ProgramRun {
   std::unique_ptr<Harness> harness_;
   std::unique_ptr<Recorder> recorder_;  // --record
   std::ostream* traceOut_ = nullptr;
+  std::unique_ptr<FrameStats> stats_;  // --frame-stats
+  // The last frame's row waits for the time until the next step (its wait).
+  std::optional<FrameRow> pendingRow_;
+  std::chrono::steady_clock::time_point lastStepEnd_;
+  void noteFrame(int64_t waitUs);
   int64_t frame_ = 0;
   std::optional<int> failed_;  // a status that ends the frames early
 };
