@@ -2,6 +2,8 @@
 // and messages out.
 #include "app/program.hpp"
 
+#include "app/frame_stats.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -70,6 +72,59 @@ TEST_F(ProgramTest, HeadlessRunWritesTheTraceAndMakesTheDataFolder) {
   EXPECT_EQ(file("t.csv"), "frame,scene,@block.x,timeMs\n1,field,258,33\n2,field,260,66\n3,field,262,100\n");
   EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
   EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ProgramTest, FrameStatsWriteARowAFrameAndOnlyThePhotographedFramesAreDrawn) {
+  Options o = headless(5);
+  o.frameStats = dir / "frames.csv";
+  o.screenshots.push_back({3, dir / "three.png"});
+  o.logLevel = engine::LogLevel::Info;
+  test::LogCapture log;
+  ASSERT_EQ(run(o), 0) << err.str();
+  std::istringstream rows(file("frames.csv"));
+  std::string line;
+  std::getline(rows, line);
+  EXPECT_EQ(line, "frame,tick_us,draw_us,present_us,wait_us,drawn");
+  int count = 0;
+  while (std::getline(rows, line)) {
+    ++count;
+    // frame, four times, drawn: the moving block is photographed on frame 3 only.
+    std::istringstream cells(line);
+    std::string cell;
+    std::vector<std::string> v;
+    while (std::getline(cells, cell, ',')) v.push_back(cell);
+    ASSERT_EQ(v.size(), 6u) << line;
+    EXPECT_EQ(v[0], std::to_string(count));
+    EXPECT_EQ(v[5], count == 3 ? "1" : "0") << line;
+    EXPECT_EQ(v[4], "0") << "headless never waits";
+  }
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(log.count("frame stats: frames 5, drawn 1, median "), 1u) << "a summary at the end";
+}
+
+TEST(FrameStatsSummary, MedianPercentileMaximumAndLateFrames) {
+  FrameStats stats(nullptr);
+  // 100 frames: 1..100 ms of work, the last ten drawn.
+  for (int i = 1; i <= 100; ++i) {
+    engine::TickTiming t;
+    t.tickUs = i * 1000 - 200;
+    t.drawUs = 150;
+    t.presentUs = 50;
+    t.drawn = i > 90;
+    stats.add({i, t, 0});
+  }
+  const FrameSummary s = stats.summary();
+  EXPECT_EQ(s.frames, 100);
+  EXPECT_EQ(s.drawn, 10);
+  EXPECT_EQ(s.medianUs, 50'000);
+  EXPECT_EQ(s.p99Us, 99'000);
+  EXPECT_EQ(s.maxUs, 100'000);
+  EXPECT_EQ(s.late, 67);  // 34 ms and more
+  const FrameSummary recent = stats.recentSummary(10);
+  EXPECT_EQ(recent.frames, 10);
+  EXPECT_EQ(recent.drawn, 10);
+  EXPECT_EQ(recent.maxUs, 100'000);
+  EXPECT_EQ(FrameStats(nullptr).summary().maxUs, 0);  // no frame, no figure
 }
 
 TEST_F(ProgramTest, TraceGoesToStandardOutputAndProbesAreListedAfterIt) {

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Frame costs of this tree next to an older commit, measured in one run on a virtual
+# display without a GPU (Xvfb: SDL draws in software, as on many laptops and remote desktops).
+#
+#   scripts/bench-frames.sh [BASE_COMMIT (default main)] [SECONDS (default 20)] [ROUNDS (default 3)]
+#
+# Builds the-brunt of BASE_COMMIT in a scratch folder and of the working tree in
+# build/bench-new, then, round after round and the two builds one after the other:
+#   - CPU of the main menu at rest (share of one core over SECONDS, after 3 s of start-up);
+#   - CPU of a Road 66 run played by the bot (--autoplay), same window;
+#   - window start to the first frame of a run (--start route66, first present);
+#   - the longest frame around a retry (a lost Road 66 run, Retry, the restart relay back);
+#   - headless `--screenshot 600:F` on route66: wall time and CPU.
+# Times come from outside: a preloaded library notes every present (bench/present_clock.c)
+# and /proc gives the CPU. The machine may be busy: read the ratios and medians of one run,
+# not the absolute figures. Nothing here is a test; nothing fails on a figure.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+base=${1:-main}
+seconds=${2:-20}
+rounds=${3:-3}
+jobs=${BRUNT_JOBS:-4}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/brunt-bench-XXXXXX")
+xvfb_pid=""
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+build() {  # source folder, build folder
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DBRUNT_BENCHMARKS=OFF >/dev/null
+  cmake --build "$2" -j"$jobs" --target the-brunt >/dev/null
+}
+echo "== building $base and the working tree" >&2
+mkdir -p "$scratch/old-src"
+git -C "$root" archive "$base" | tar -x -C "$scratch/old-src"
+old_build=${BRUNT_BENCH_OLD_BUILD:-"$scratch/old-build"}
+build "$scratch/old-src" "$old_build"
+build "$root" "$root/build/bench-new"
+cc -O2 -shared -fPIC -o "$scratch/present_clock.so" "$root/bench/present_clock.c" -ldl
+declare -A bin=([old]="$old_build/app/the-brunt" [new]="$root/build/bench-new/app/the-brunt")
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+hz=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# CPU share (per cent of a core) of a window run between 3 s and 3 + SECONDS s.
+window_cpu() {  # build, extra arguments...
+  local exe=$1; shift
+  local data="$scratch/data-$RANDOM"
+  "$exe" --data-dir "$data" --seed 7 --log-level error "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local t0 c0 t1 c1
+  t0=$(date +%s%N); c0=$(cpu_ticks "$pid")
+  sleep "$seconds"
+  t1=$(date +%s%N); c1=$(cpu_ticks "$pid")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  awk -v c=$((c1 - c0)) -v hz="$hz" -v ns=$((t1 - t0)) 'BEGIN { printf "%.1f", 100 * c / hz / (ns / 1e9) }'
+}
+
+# Microseconds from the start of the program to its first present.
+first_frame() {
+  local exe=$1 log="$scratch/presents-$RANDOM"
+  BRUNT_PRESENT_LOG=$log LD_PRELOAD="$scratch/present_clock.so" \
+    "$exe" --data-dir "$scratch/data-$RANDOM" --seed 7 --log-level error --start route66 --frames 5 >/dev/null 2>&1
+  head -n 1 "$log"
+}
+
+# The longest gap between two presents while a lost run is retried (the old build presents
+# every frame; the new one presents only what changed, so its still loading screen makes a
+# gap that is no frame: for it the longest frame's work comes from --frame-stats too).
+retry_frame() {
+  local exe=$1 tag=$2 log="$scratch/presents-$RANDOM" stats="$scratch/stats-$RANDOM.csv"
+  local extra=()
+  [[ $tag == new ]] && extra=(--frame-stats "$stats")
+  BRUNT_PRESENT_LOG=$log LD_PRELOAD="$scratch/present_clock.so" \
+    "$exe" --data-dir "$scratch/data-$RANDOM" --seed 7 --log-level error --start route66 \
+    --input "$scratch/retry.txt" --frames $((retry_at + 75)) "${extra[@]}" >/dev/null 2>&1
+  # The old build presents once a frame: from the tap's frame on, the longest gap (ms).
+  local gap
+  gap=$(awk -v from="$retry_at" 'NR > from { d = $1 - prev; if (d > m) m = d } { prev = $1 } END { printf "%.0f", m / 1000 }' "$log")
+  if [[ $tag == new ]]; then
+    local work
+    work=$(awk -F, -v from="$retry_at" 'NR > 1 && $1 >= from { w = $2 + $3 + $4; if (w > m) m = w } END { printf "%.0f", m / 1000 }' "$stats")
+    echo "$work"
+  else
+    echo "$gap"
+  fi
+}
+
+headless_shot() {  # prints "wall_ms cpu_ms"
+  local exe=$1
+  local t0 t1
+  t0=$(date +%s%N)
+  /usr/bin/time -f "%U %S" -o "$scratch/time" "$exe" --headless --data-dir "$scratch/data-$RANDOM" --seed 7 \
+    --log-level error --start route66 --frames 600 --screenshot "600:$scratch/shot-$RANDOM.png" >/dev/null 2>&1
+  t1=$(date +%s%N)
+  awk -v ns=$((t1 - t0)) '{ printf "%.0f %.0f", ns / 1e6, ($1 + $2) * 1000 }' "$scratch/time"
+}
+
+# The retry script: find the frame the run is lost and the newspaper is down, headless.
+"${bin[new]}" --headless --data-dir "$scratch/probe-data" --seed 7 --log-level error --start route66 \
+  --frames 900 --trace scene,@btReStart.alpha --trace-out "$scratch/probe.csv" >/dev/null 2>&1 || true
+retry_at=$(awk -F, 'NR > 1 && $2 == "route66" && $3 + 0 >= 1 { print $1 + 20; exit }' "$scratch/probe.csv")
+if [[ -z "$retry_at" ]]; then
+  echo "the bench run did not reach the results page in 900 frames" >&2
+  exit 1
+fi
+echo "$retry_at press btReStart" >"$scratch/retry.txt"
+
+declare -A menu run start retry shotwall shotcpu
+for round in $(seq 1 "$rounds"); do
+  for tag in old new; do
+    echo "== round $round: $tag" >&2
+    menu[$tag]+="$(window_cpu "${bin[$tag]}" --start menu) "
+    run[$tag]+="$(window_cpu "${bin[$tag]}" --start route66 --autoplay) "
+    start[$tag]+="$(( $(first_frame "${bin[$tag]}") / 1000 )) "
+    retry[$tag]+="$(retry_frame "${bin[$tag]}" "$tag") "
+    read -r w c < <(headless_shot "${bin[$tag]}")
+    shotwall[$tag]+="$w "
+    shotcpu[$tag]+="$c "
+  done
+done
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+row() {  # title, array name, unit
+  local -n values=$2
+  local o n
+  o=$(median <<<"${values[old]}")
+  n=$(median <<<"${values[new]}")
+  printf "%-44s %10s %10s %8s   (old: %s| new: %s)\n" "$1" "$o$3" "$n$3" \
+    "$(awk -v o="$o" -v n="$n" 'BEGIN { if (o > 0) printf "%.2f", n / o; else print "-" }')" "${values[old]}" "${values[new]}"
+}
+echo
+echo "medians of $rounds rounds, ${seconds} s windows; base $base vs the working tree"
+printf "%-44s %10s %10s %8s\n" "measure" "old" "new" "new/old"
+row "CPU of the main menu at rest (% of a core)" menu ""
+row "CPU of a Road 66 run, bot playing (%)" run ""
+row "window start to the first run frame (ms)" start ""
+row "longest frame at a retry (ms)" retry ""
+row "headless --screenshot 600:F wall (ms)" shotwall ""
+row "headless --screenshot 600:F CPU (ms)" shotcpu ""
