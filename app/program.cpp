@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/autoplay.hpp"
+#include "app/frame_overlay.hpp"
 #include "app/frame_stats.hpp"
 #include "app/harness.hpp"
 #include "app/recorder.hpp"
@@ -83,6 +84,7 @@ ProgramRun::ProgramRun(const Options& options, BootFunction boot, std::ostream& 
 
 // The recorder reads the harness, the harness calls the bot, all of them drive the engine.
 ProgramRun::~ProgramRun() {
+  overlay_.reset();  // its panel is on the engine's stage
   stats_.reset();
   recorder_.reset();
   harness_.reset();
@@ -174,6 +176,16 @@ std::optional<int> ProgramRun::start() {
   // The engine's tick pumps the window's events; closing the window or Ctrl+Q asks it to quit.
   engine_ = std::make_unique<engine::Engine>(config, std::move(backend), std::move(audio));
 
+  // F3 belongs to the window, not to the game: the frame figures over the picture.
+  if (!options.headless) {
+    overlay_ = std::make_unique<FrameOverlay>(*engine_);
+    engine_->input().addKeyListener([o = overlay_.get()](const engine::KeyEvent& k) {
+      if (k.keyName != "F3") return false;
+      if (k.down && !k.repeat) o->toggle();
+      return true;
+    });
+  }
+
   boot_(*engine_, options.startScene);
   if (options.listScenes) {
     for (const auto& name : engine_->scenes().names()) out << name << '\n';
@@ -196,7 +208,8 @@ std::optional<int> ProgramRun::start() {
   }
   harnessConfig.drawEveryFrame = !options.headless;
   harness_ = std::make_unique<Harness>(*engine_, std::move(harnessConfig));
-  if (options.frameStats) stats_ = std::make_unique<FrameStats>(&scratch_->statsFile);
+  if (options.frameStats || overlay_)
+    stats_ = std::make_unique<FrameStats>(options.frameStats ? &scratch_->statsFile : nullptr);
   if (options.record) {
     try {
       recorder_ = std::make_unique<Recorder>(*engine_, *options.record, seed, [h = harness_.get()] { return h->frame(); });
@@ -212,6 +225,7 @@ void ProgramRun::noteFrame(int64_t waitUs) {
   if (!pendingRow_) return;
   pendingRow_->waitUs = waitUs;
   if (stats_) stats_->add(*pendingRow_);
+  if (stats_ && overlay_) overlay_->update(*stats_, pendingRow_->frame);
   pendingRow_.reset();
 }
 
@@ -238,7 +252,7 @@ int ProgramRun::finish() {
   if (failed_) return *failed_;
   noteFrame(0);  // the last frame waits for nothing
   traceOut_->flush();
-  if (stats_) {
+  if (options_.frameStats) {
     engine::log::info("frame stats: " + describe(stats_->summary()));
     scratch_->statsFile.flush();
     if (!scratch_->statsFile) {

@@ -17,6 +17,7 @@
 namespace brunt::app {
 
 class AutoPlayer;
+class FrameOverlay;
 class Harness;
 class Recorder;
 
@@ -59,7 +60,8 @@ class ProgramRun {
   std::unique_ptr<Harness> harness_;
   std::unique_ptr<Recorder> recorder_;  // --record
   std::ostream* traceOut_ = nullptr;
-  std::unique_ptr<FrameStats> stats_;  // --frame-stats
+  std::unique_ptr<FrameStats> stats_;  // --frame-stats, or the window's F3 panel
+  std::unique_ptr<FrameOverlay> overlay_;
   // The last frame's row waits for the time until the next step (its wait).
   std::optional<FrameRow> pendingRow_;
   std::chrono::steady_clock::time_point lastStepEnd_;
