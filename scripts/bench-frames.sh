@@ -33,10 +33,14 @@ build() {  # source folder, build folder
   cmake --build "$2" -j"$jobs" --target the-brunt >/dev/null
 }
 echo "== building $base and the working tree" >&2
-mkdir -p "$scratch/old-src"
-git -C "$root" archive "$base" | tar -x -C "$scratch/old-src"
+# BRUNT_BENCH_OLD_BUILD keeps the old build (and its sources beside it) for the next run.
 old_build=${BRUNT_BENCH_OLD_BUILD:-"$scratch/old-build"}
-build "$scratch/old-src" "$old_build"
+old_src="$old_build-src"
+if [[ ! -d "$old_src" ]]; then
+  mkdir -p "$old_src"
+  git -C "$root" archive "$base" | tar -x -C "$old_src"
+fi
+build "$old_src" "$old_build"
 build "$root" "$root/build/bench-new"
 cc -O2 -shared -fPIC -o "$scratch/present_clock.so" "$root/bench/present_clock.c" -ldl
 declare -A bin=([old]="$old_build/app/the-brunt" [new]="$root/build/bench-new/app/the-brunt")
@@ -105,12 +109,13 @@ headless_shot() {  # prints "wall_ms cpu_ms"
   awk -v ns=$((t1 - t0)) '{ printf "%.0f %.0f", ns / 1e6, ($1 + $2) * 1000 }' "$scratch/time"
 }
 
-# The retry script: find the frame the run is lost and the newspaper is down, headless.
+# The retry script: the hero left alone loses the run; 48 frames of dying, the newspaper
+# comes down, and Retry is pressed 70 frames after the loss (found headless, same seed).
 "${bin[new]}" --headless --data-dir "$scratch/probe-data" --seed 7 --log-level error --start route66 \
-  --frames 900 --trace scene,@btReStart.alpha --trace-out "$scratch/probe.csv" >/dev/null 2>&1 || true
-retry_at=$(awk -F, 'NR > 1 && $2 == "route66" && $3 + 0 >= 1 { print $1 + 20; exit }' "$scratch/probe.csv")
+  --frames 1800 --trace isDead --trace-out "$scratch/probe.csv" >/dev/null 2>&1 || true
+retry_at=$(awk -F, 'NR > 1 && $3 == 1 { print $1 + 70; exit }' "$scratch/probe.csv")
 if [[ -z "$retry_at" ]]; then
-  echo "the bench run did not reach the results page in 900 frames" >&2
+  echo "the bench run was not lost in 1800 frames" >&2
   exit 1
 fi
 echo "$retry_at press btReStart" >"$scratch/retry.txt"
