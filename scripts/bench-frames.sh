@@ -52,7 +52,8 @@ read -r -t 10 display <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 hz=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU ticks of a process so far (0 once it has gone).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 # CPU share (per cent of a core) of a window run between 3 s and 3 + SECONDS s.
 window_cpu() {  # build, extra arguments...
@@ -65,7 +66,8 @@ window_cpu() {  # build, extra arguments...
   t0=$(date +%s%N); c0=$(cpu_ticks "$pid")
   sleep "$seconds"
   t1=$(date +%s%N); c1=$(cpu_ticks "$pid")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || echo "a window run ended early: $*" >&2
+  wait "$pid" 2>/dev/null || true
   awk -v c=$((c1 - c0)) -v hz="$hz" -v ns=$((t1 - t0)) 'BEGIN { printf "%.1f", 100 * c / hz / (ns / 1e9) }'
 }
 
