@@ -18,20 +18,45 @@
 namespace brunt::app::campaign {
 namespace {
 
-constexpr std::array<const char*, 3> kWallets{"moneyUsa", "moneyCan", "moneyEur"};
+using game::Amounts;
+using game::ItemInfo;
+using game::ItemKind;
 
 struct City {
   const char* scene;
-  const char* doneKey;  // 1 once won
-  const char* marker;   // on the world map
+  const game::CourseRecord& record;
+  const char* marker;  // on the world map
   const char* runButton;
-  int currency;         // what it pays: 0 US, 1 CAN, 2 EUR
 };
-constexpr std::array<City, 3> kCities{{
-    {"route66", "road66", "texas", "btStartRoad", 0},
-    {"montreal", "montreal", "montreal", "btStartMontreal", 1},
-    {"paris", "paris", "paris", "btStartParis", 2},
+const std::array<City, 3> kCities{{
+    {"route66", game::kRoad66Record, "texas", "btStartRoad"},
+    {"montreal", game::kMontrealRecord, "montreal", "btStartMontreal"},
+    {"paris", game::kParisRecord, "paris", "btStartParis"},
 }};
+
+int currencyOf(const City& c) { return static_cast<int>(*c.record.wallet); }
+
+// The buying policy's order: speed, life and dash first, then the other upgrades, then the
+// one-shot items; the unlocks never (they do not help on the road).
+int policyGroup(const ItemInfo& item) {
+  switch (item.item) {
+    case game::Item::Speed:
+    case game::Item::Life:
+    case game::Item::Dash:
+      return 1;
+    default:
+      break;
+  }
+  if (item.kind == ItemKind::Upgrade) return 2;
+  if (item.kind == ItemKind::OneShot) return 3;
+  return 0;
+}
+
+// The shop's picture of an item: upgrade01 .. upgrade10 in the catalogue's order.
+std::string pictureOf(const ItemInfo& item) {
+  const size_t n = static_cast<size_t>(&item - game::kItems.data()) + 1;
+  return (n < 10 ? "upgrade0" : "upgrade") + std::to_string(n);
+}
 
 const City* cityOf(const std::string& scene) {
   for (const City& c : kCities)
@@ -72,29 +97,15 @@ class Navigator {
  private:
   using clock = std::chrono::steady_clock;
   engine::Box& data() { return engine_.store().open("gameData"); }
+  game::Progress progress() { return game::Progress(data()); }
   double number(std::string_view key) { return data().number(key, 0); }
-  std::array<double, 3> wallet() {
-    std::array<double, 3> w{};
-    for (size_t i = 0; i < 3; ++i) w[i] = number(kWallets[i]);
-    return w;
-  }
-  std::array<double, 3> priceOf(const ShopItem& item) {
-    const int level = static_cast<int>(number(item.key));
-    const std::vector<double> list = data().list(std::string(item.prices) + std::to_string(level + 1));
-    std::array<double, 3> p{};
-    for (size_t i = 0; i < 3 && i < list.size(); ++i) p[i] = list[i];
-    return p;
-  }
-  bool buyable(const ShopItem& item) { return number(item.key) < item.topLevel; }
-  bool affordable(const ShopItem& item) {
-    const auto p = priceOf(item);
-    const auto w = wallet();
-    for (size_t i = 0; i < 3; ++i)
-      if (w[i] < p[i]) return false;
-    return true;
-  }
-  const ShopItem* nextWanted(bool mustAfford);
-  const ShopItem* nextPurchase();
+  bool done(const City& c) { return progress().completed(c.record); }
+  Amounts wallet() { return progress().wallet(); }
+  Amounts priceOf(const ItemInfo& item) { return progress().nextPrice(item.item).value_or(Amounts{}); }
+  bool buyable(const ItemInfo& item) { return progress().buyable(item.item); }
+  bool affordable(const ItemInfo& item) { return buyable(item) && progress().canPay(priceOf(item)); }
+  const ItemInfo* nextWanted(bool mustAfford);
+  const ItemInfo* nextPurchase();
   std::string chooseCity();
   const City* frontier();
 
@@ -126,7 +137,7 @@ class Navigator {
   // The map: the marker touched, waiting for its card.
   bool markerTouched_ = false;
   int shopStep_ = 0;
-  const ShopItem* selected_ = nullptr;
+  const ItemInfo* selected_ = nullptr;
   std::string lastLostCity_;
   int lostInARow_ = 0;
   std::string lastRunCity_;
@@ -135,19 +146,19 @@ class Navigator {
 const City* Navigator::frontier() {
   const City* open = &kCities[0];
   for (const City& c : kCities) {
-    if (&c != &kCities[0] && number((&c - 1)->doneKey) != 1) break;
+    if (&c != &kCities[0] && !done(*(&c - 1))) break;
     open = &c;
   }
   return open;
 }
 
 // Raises speed, life or dash first, the cheapest level first; then the other upgrades.
-const ShopItem* Navigator::nextWanted(bool mustAfford) {
+const ItemInfo* Navigator::nextWanted(bool mustAfford) {
   for (int group = 1; group <= 2; ++group) {
-    const ShopItem* best = nullptr;
+    const ItemInfo* best = nullptr;
     double bestSum = 0;
-    for (const ShopItem& item : shopItems()) {
-      if (item.group != group || !buyable(item)) continue;
+    for (const ItemInfo& item : game::kItems) {
+      if (policyGroup(item) != group || !buyable(item)) continue;
       if (mustAfford && !affordable(item)) continue;
       const auto p = priceOf(item);
       const double sum = p[0] + p[1] + p[2];
@@ -163,12 +174,12 @@ const ShopItem* Navigator::nextWanted(bool mustAfford) {
 
 // What to buy now: the next wanted upgrade that the wallet covers, else a one-shot item
 // that is cheap (each amount it asks at most a quarter of what the wallet holds).
-const ShopItem* Navigator::nextPurchase() {
+const ItemInfo* Navigator::nextPurchase() {
   if (!engine_.scenes().has("shop")) return nullptr;  // a game without its shop buys nothing
-  if (const ShopItem* item = nextWanted(true)) return item;
+  if (const ItemInfo* item = nextWanted(true)) return item;
   const auto w = wallet();
-  for (const ShopItem& item : shopItems()) {
-    if (item.group != 3 || !buyable(item)) continue;
+  for (const ItemInfo& item : game::kItems) {
+    if (policyGroup(item) != 3 || !buyable(item)) continue;
     const auto p = priceOf(item);
     bool cheap = true;
     for (size_t i = 0; i < 3; ++i)
@@ -183,7 +194,7 @@ const ShopItem* Navigator::nextPurchase() {
 std::string Navigator::chooseCity() {
   const City* top = frontier();
   if (lostInARow_ < 2 || lastLostCity_ != top->scene) return top->scene;
-  const ShopItem* want = nextWanted(false);
+  const ItemInfo* want = nextWanted(false);
   if (!want) return top->scene;
   const auto p = priceOf(*want);
   const auto w = wallet();
@@ -196,9 +207,9 @@ std::string Navigator::chooseCity() {
       lacking = i;
     }
   }
-  if (lacking < 0 || lacking == top->currency) return top->scene;
+  if (lacking < 0 || lacking == currencyOf(*top)) return top->scene;
   for (const City* c = &kCities[0]; c <= top; ++c)
-    if (c->currency == lacking) return c->scene;
+    if (currencyOf(*c) == lacking) return c->scene;
   return top->scene;
 }
 
@@ -237,8 +248,7 @@ void Navigator::recordRun() {
   row.cars = static_cast<int>(probeNumber(engine_, "carCount").value_or(0));
   row.holes = static_cast<int>(probeNumber(engine_, "holeCount").value_or(0));
   row.credited = !row.won;
-  for (const ShopItem& item : shopItems())
-    if (item.group <= 2) row.levels.push_back(static_cast<int>(number(item.key)));
+  for (const ItemInfo* item : reportedUpgrades()) row.levels.push_back(progress().level(item->item));
   row.frames = runFrames_;
   report_.runs.push_back(row);
 
@@ -277,7 +287,7 @@ void Navigator::onResults() {
     press("btShop");
     return;
   }
-  const bool paris = number("paris") == 1;
+  const bool paris = progress().completed(game::kParisRecord);
   if (scene_ == std::string("paris") && paris && number("credit") != 1) {
     pressIfShown("btNext");  // the ending
     return;
@@ -297,7 +307,7 @@ void Navigator::inShop() {
       shopStep_ = 2;
       return;
     }
-    press(selected_->picture);
+    press(pictureOf(*selected_));
     shopStep_ = 1;
     cooldown_ = 2;
     return;
@@ -313,7 +323,7 @@ void Navigator::inShop() {
         p.price[i] = price[i];
         report_.spent[i] += price[i];
       }
-      p.level = static_cast<int>(number(selected_->key)) + 1;
+      p.level = progress().level(selected_->item) + 1;
       report_.purchases.push_back(p);
       press("shoppingIcon");
     }
@@ -340,7 +350,7 @@ void Navigator::inMap() {
       press("btNo");
     return;
   }
-  if (number("paris") == 1 && number("credit") == 1) {
+  if (progress().completed(game::kParisRecord) && number("credit") == 1) {
     report_.finished = true;
     report_.stopReason = "Paris is finished and the ending seen";
     done_ = true;
@@ -408,18 +418,11 @@ void Navigator::afterFrame() { ++report_.totalFrames; }
 
 }  // namespace
 
-const std::vector<ShopItem>& shopItems() {
-  static const std::vector<ShopItem> items{
-      {"speedLimit", "Brunt'o'Speed", "costSpeed", 6, 1, "upgrade01"},
-      {"lifeLimit", "Brunt's Pride", "costLife", 4, 1, "upgrade02"},
-      {"dashLimit", "Dashing Brunt", "costDash", 5, 1, "upgrade03"},
-      {"multiplier", "Nerdy Wallet", "costMulti", 4, 2, "upgrade04"},
-      {"startSpeed", "Green Light", "costSpeedStart", 3, 2, "upgrade05"},
-      {"hitSpeed", "Iron Will", "costSpeedHit", 3, 2, "upgrade06"},
-      {"dynamite", "Dynamite", "costDynamite", 1, 3, "upgrade07"},
-      {"boost", "Boost", "costBoost", 1, 3, "upgrade08"},
-  };
-  return items;
+std::vector<const ItemInfo*> reportedUpgrades() {
+  std::vector<const ItemInfo*> out;
+  for (const ItemInfo& item : game::kItems)
+    if (item.kind == ItemKind::Upgrade) out.push_back(&item);
+  return out;
 }
 
 double Report::courseLength(const std::string& course) const {

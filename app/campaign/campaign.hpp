@@ -15,6 +15,7 @@
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
+#include "game/data/progress.hpp"
 
 namespace brunt::app::campaign {
 
@@ -49,16 +50,8 @@ struct Report {
   double courseLength(const std::string& course) const;
 };
 
-// The upgrades the policy buys, in the shop's order, with their price lists.
-struct ShopItem {
-  const char* key;
-  const char* title;
-  const char* prices;  // price-list prefix
-  int topLevel;        // 1 for the one-shot items and the unlocks
-  int group;           // 1: speed, life, dash; 2: the other upgrades; 3: one-shot items; 4: unlocks
-  const char* picture; // the shop's object
-};
-const std::vector<ShopItem>& shopItems();
+// The upgrades whose levels the report follows, in the shop's order.
+std::vector<const game::ItemInfo*> reportedUpgrades();
 
 // The whole campaign; returns the program's status.
 int runCampaign(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err);

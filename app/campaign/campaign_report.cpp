@@ -23,13 +23,6 @@ constexpr std::array<const char*, 3> kCurrencyNames{"US dollars", "Canadian doll
 // Numbers as the trace prints them: the shortest exact form.
 std::string num(double v) { return engine::formatProbe(engine::ProbeValue(v)); }
 
-std::vector<const ShopItem*> upgrades() {
-  std::vector<const ShopItem*> out;
-  for (const ShopItem& item : shopItems())
-    if (item.group <= 2) out.push_back(&item);
-  return out;
-}
-
 void writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream f(file, std::ios::binary | std::ios::trunc);
   f << text;
@@ -193,10 +186,10 @@ void plotDistances(const Report& report, const std::filesystem::path& file) {
 }
 
 void plotUpgrades(const Report& report, const std::filesystem::path& file) {
-  const auto items = upgrades();
+  const auto items = reportedUpgrades();
   Plot plot("Upgrade levels after each run", 8, static_cast<int>(report.runs.size()));
   for (size_t i = 0; i < items.size(); ++i) {
-    Series s{items[i]->title, {}, kPalette[i % kPalette.size()]};
+    Series s{std::string(items[i]->title), {}, kPalette[i % kPalette.size()]};
     for (const RunRow& r : report.runs) s.values.push_back(i < r.levels.size() ? r.levels[i] : 0);
     plot.line(s, static_cast<int>(i));
   }
@@ -239,7 +232,7 @@ std::string csvOf(const Report& report) {
   std::ostringstream out;
   out << "run,course,outcome,distance,score,earnedUsa,earnedCan,earnedEur,walletUsa,walletCan,walletEur,"
          "nerds,cars,holes,credited";
-  for (const ShopItem* item : upgrades()) out << ',' << item->key;
+  for (const game::ItemInfo* item : reportedUpgrades()) out << ',' << item->key;
   out << ",frames\n";
   for (const RunRow& r : report.runs) {
     out << r.index << ',' << r.course << ',' << (r.won ? "won" : "lost") << ',' << num(r.distance) << ','
