@@ -165,6 +165,13 @@ void SdlRenderer::beginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::clipTo(const Rect& pixels) {
+  const int x0 = static_cast<int>(std::lround(pixels.xMin)), y0 = static_cast<int>(std::lround(pixels.yMin));
+  const int x1 = static_cast<int>(std::lround(pixels.xMax)), y1 = static_cast<int>(std::lround(pixels.yMax));
+  const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
                            Color tint) {
   const SDL_Color color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};

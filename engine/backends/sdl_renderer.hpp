@@ -40,6 +40,7 @@ class SdlRenderer : public Renderer {
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
 
   void beginFrame(Color clear) override;
+  void clipTo(const Rect& pixels) override;
   void drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
                 Color tint) override;
   void endFrame() override;

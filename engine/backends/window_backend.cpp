@@ -1,8 +1,11 @@
-// The desktop window: resizable, 1024 x 768 unless told otherwise, F11 for fullscreen, 30
-// frames a second paced by the clock (not by the display's refresh, which differs between
-// machines).
+// The desktop window: resizable, as large as the display comfortably takes (or the size
+// asked for), F11 for fullscreen, 30 frames a second paced by the clock (not by the
+// display's refresh, which differs between machines), game controllers plugged in at any
+// time.
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,25 +18,66 @@
 #include "engine/time.hpp"
 
 namespace brunt::engine {
+
+void fitFourByThree(int maxW, int maxH, int& w, int& h) {
+  const int units = std::max(1, std::min(maxW / 4, maxH / 3));
+  w = units * 4;
+  h = units * 3;
+}
+
 namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const BackendOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
-    videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    // A pad keeps working while the window is behind another one (a pause screen waits).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      // No pads is no reason to play without a window.
+      log::warn(std::string("pad: no game controllers (") + SDL_GetError() + ")");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the video: ") + SDL_GetError());
+      subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    } else {
+      subsystems_ = kSubsystems;
+    }
+    if (options.controllerMappings && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+      const int added = SDL_GameControllerAddMappingsFromFile(options.controllerMappings->c_str());
+      if (added < 0)
+        log::warn("pad: mappings " + options.controllerMappings->string() + " not read: " + SDL_GetError());
+      else
+        log::info("pad: " + std::to_string(added) + " mappings from " + options.controllerMappings->string());
+    }
+
+    int w = options.width, h = options.height;
+    if (options.fitToDisplay) fitToUsableArea(w, h, 0, 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
       const std::string why = SDL_GetError();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      SDL_QuitSubSystem(subsystems_);
       throw std::runtime_error("cannot open the window: " + why);
     }
+    setIcon(options.icon);
+    SDL_ShowWindow(window_);
+    if (options.fitToDisplay) {
+      // The decorations are known once the window is mapped: shrink to fit them too.
+      int top = 0, left = 0, bottom = 0, right = 0;
+      if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        int fw = options.width, fh = options.height;
+        fitToUsableArea(fw, fh, left + right, top + bottom);
+        if (fw != w || fh != h) {
+          SDL_SetWindowSize(window_, fw, fh);
+          SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+      }
+    }
+    if (options.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      log::warn(std::string("window: cannot go fullscreen: ") + SDL_GetError());
     // No vsync: the pacing below keeps 30 frames a second whatever the display's rate.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
@@ -43,12 +87,17 @@ class WindowBackend : public Backend {
     if (!renderer_) {
       const std::string why = SDL_GetError();
       SDL_DestroyWindow(window_);
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      SDL_QuitSubSystem(subsystems_);
       throw std::runtime_error("cannot draw in the window: " + why);
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("window: renderer ") + info.name);
     draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Canvas);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    if (options.fullscreen) {
+      windowedW_ = w;
+      windowedH_ = h;
+    }
     readSizes();
   }
 
@@ -56,7 +105,7 @@ class WindowBackend : public Backend {
     draw_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (subsystems_ != 0) SDL_QuitSubSystem(subsystems_);
   }
 
   Renderer& renderer() override { return *draw_; }
@@ -76,7 +125,7 @@ class WindowBackend : public Backend {
   bool takeOutputLost() override { return std::exchange(outputLost_, false); }
 
   void toggleFullscreen() override {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = isFullscreen();
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
       log::warn(std::string("window: cannot change fullscreen: ") + SDL_GetError());
     readSizes();
@@ -88,6 +137,10 @@ class WindowBackend : public Backend {
     SDL_SetWindowSize(window_, width, height);
     readSizes();
     return true;
+  }
+
+  std::optional<WindowState> windowState() const override {
+    return WindowState{windowedW_, windowedH_, isFullscreen()};
   }
 
   void waitForNextFrame() override {
@@ -115,19 +168,47 @@ class WindowBackend : public Backend {
   const char* name() const override { return "window"; }
 
  private:
+  bool isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  // w x h is the most wanted; it becomes the largest 4:3 size that fits the usable area of
+  // the first display less the decorations.
+  static void fitToUsableArea(int& w, int& h, int decoW, int decoH) {
+    SDL_Rect usable{0, 0, w, h};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    fitFourByThree(std::min(w, usable.w - decoW), std::min(h, usable.h - decoH), w, h);
+  }
+
+  void setIcon(const std::filesystem::path& icon) {
+    if (icon.empty()) return;
+    SDL_Surface* s = IMG_Load(icon.c_str());
+    if (!s) {
+      log::warn("window: icon " + icon.string() + " unreadable: " + IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+
   void readSizes() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     events_.setWindowSize(w, h);
+    if (!isFullscreen() && w > 0 && h > 0) {
+      windowedW_ = w;
+      windowedH_ = h;
+    }
     SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
   }
 
-  bool videoStarted_ = false;
+  Uint32 subsystems_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<backends::SdlRenderer> draw_;
   backends::EventTranslator events_;
   int pixelW_ = 0, pixelH_ = 0;
+  int windowedW_ = 0, windowedH_ = 0;
   Uint64 base_ = 0, paced_ = 0;
   bool outputLost_ = true;
 };

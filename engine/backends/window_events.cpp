@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/focus.hpp"
+#include "engine/log.hpp"
+
 namespace brunt::engine::backends {
 
 Vec2 EventTranslator::pixelToContent(float px, float py, const Screen& screen) {
@@ -25,6 +28,70 @@ int EventTranslator::fingerId(SDL_FingerID finger, bool landing) {
   while (taken(id)) ++id;
   fingers_[finger] = id;
   return id;
+}
+
+EventTranslator::~EventTranslator() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+}
+
+namespace {
+
+const char* padButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return pad::kSouth.data();
+    case SDL_CONTROLLER_BUTTON_B: return pad::kEast.data();
+    case SDL_CONTROLLER_BUTTON_X: return pad::kWest.data();
+    case SDL_CONTROLLER_BUTTON_Y: return pad::kNorth.data();
+    case SDL_CONTROLLER_BUTTON_START: return pad::kStart.data();
+    case SDL_CONTROLLER_BUTTON_BACK: return pad::kBack.data();
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return pad::kLeftShoulder.data();
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return pad::kRightShoulder.data();
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return pad::kUp.data();
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return pad::kDown.data();
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return pad::kLeft.data();
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return pad::kRight.data();
+    default: return nullptr;
+  }
+}
+
+void queuePadKey(Input& input, std::string_view name, bool down) {
+  KeyEvent key;
+  key.keyName = std::string(name);
+  key.down = down;
+  input.queueKey(key);
+}
+
+// Past half way the stick holds a direction; it lets go below a third, so a stick resting
+// near the line does not chatter.
+int stickDirection(int was, Sint16 value) {
+  constexpr int kOn = 16384, kOff = 10923;
+  if (value >= kOn) return 1;
+  if (value <= -kOn) return -1;
+  if (was != 0 && value * was >= kOff) return was;
+  return 0;
+}
+
+}  // namespace
+
+void EventTranslator::padButton(const SDL_ControllerButtonEvent& b, Input& input) {
+  if (pads_.find(b.which) == pads_.end()) return;
+  if (const char* name = padButtonName(b.button)) queuePadKey(input, name, b.state == SDL_PRESSED);
+}
+
+void EventTranslator::padAxis(const SDL_ControllerAxisEvent& a, Input& input) {
+  auto it = pads_.find(a.which);
+  if (it == pads_.end()) return;
+  Pad& p = it->second;
+  const bool horizontal = a.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  if (!horizontal && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  int& held = horizontal ? p.stickX : p.stickY;
+  const int now = stickDirection(held, a.value);
+  if (now == held) return;
+  const std::string_view negative = horizontal ? pad::kLeft : pad::kUp;
+  const std::string_view positive = horizontal ? pad::kRight : pad::kDown;
+  if (held != 0) queuePadKey(input, held < 0 ? negative : positive, false);
+  if (now != 0) queuePadKey(input, now < 0 ? negative : positive, true);
+  held = now;
 }
 
 EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Input& input, const Screen& screen) {
@@ -93,6 +160,39 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
       if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED: {
+      // `which` is the device index here; the events after it carry the instance id.
+      SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+      if (!controller) {
+        log::warn(std::string("pad: cannot open it: ") + SDL_GetError());
+        break;
+      }
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+      if (pads_.count(id) != 0) {
+        SDL_GameControllerClose(controller);  // already open (listed at start and announced)
+        break;
+      }
+      pads_[id].controller = controller;
+      const char* name = SDL_GameControllerName(controller);
+      log::info(std::string("pad: ") + (name ? name : "a game controller") + " plugged in");
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = pads_.find(event.cdevice.which);
+      if (it == pads_.end()) break;
+      SDL_GameControllerClose(it->second.controller);
+      pads_.erase(it);
+      log::info("pad: unplugged");
+      input.queueSystem(SystemEvent::FocusLost);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(event.cbutton, input);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      padAxis(event.caxis, input);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;

@@ -80,6 +80,7 @@ class CarteScene : public engine::Scene {
     const char* cardFiles[3] = {"interface/postCard66.png",
                                 paris ? "interface/postCardMontreal_2.png" : "interface/postCardMontreal.png",
                                 "interface/postCardParis.png"};
+    // A card's x keeps to the right edge of the screen (pinned below); it only rises and sinks.
     const engine::Vec2 hidden{screen.rightEdge() - kCardW / 2, engine::kContentHeight + kCardH / 2};
     const engine::Vec2 shown{hidden.x, engine::kContentHeight - kCardH / 2};
     for (int c = 0; c < 3; ++c) {
@@ -87,7 +88,7 @@ class CarteScene : public engine::Scene {
       Postcard& card = v_->cards[c];
       card.group = display.newGroup(view);
       card.group->name = spec.card;
-      card.group->x = hidden.x;
+      display.pin(*card.group, {engine::HEdge::Right, -kCardW / 2});
       card.group->y = hidden.y;
       card.hiddenAt = hidden;
       card.shownAt = shown;
@@ -106,9 +107,11 @@ class CarteScene : public engine::Scene {
     scoreText(*montreal.group, "bestEndless", progress.bestScore(kEndlessRecord), -30)->isVisible = paris;
 
     makeWalletPanel(engine, view, shared_->gameData);
-    auto* back = image(view, "btBack", "interface/btBack.png", 56, 40, screen.leftEdge() + 8 + 28,
-                       screen.topEdge() + 8 + 20);
+    auto* back = image(view, "btBack", "interface/btBack.png", 56, 40, 0, 0);
+    display.pin(*back, {engine::HEdge::Left, 8 + 28, engine::VEdge::Top, 8 + 20});
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
+    // Escape and the pad's east button: the back button, under its own conditions.
+    setBackControls({"btBack"});
 
     if (shared_->gameData.number("tutorial") != 1) {
       const float cx = screen.centerX(), cy = screen.centerY();
@@ -117,6 +120,8 @@ class CarteScene : public engine::Scene {
       v_->prompt[2] = image(view, "btNo", "interface/carte/btNo.png", 80, 36, cx + 60, cy + 55);
       v_->prompt[1]->addTouchListener([this](const engine::TouchEvent&) { return startTuto(); });
       v_->prompt[2]->addTouchListener([this](const engine::TouchEvent&) { return closeTuto(); });
+      // Until it is answered, the keyboard's highlight stays on Yes and No.
+      limitFocusTo({v_->prompt[1], v_->prompt[2]});
     }
 
     probes().add("postcard66.state", [this] { return cardState(kRoad); });
@@ -132,7 +137,6 @@ class CarteScene : public engine::Scene {
     const bool promptMode = shared_->gameData.number("tutorial") == 0;
     v_->controlsLive = !promptMode;
     v_->promptLive = v_->prompt[0] != nullptr;
-    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
 
   void exit() override {
@@ -232,6 +236,7 @@ class CarteScene : public engine::Scene {
     v_->promptLive = false;
     v_->controlsLive = true;
     for (auto* o : v_->prompt) o->y += kOutOfSight;
+    limitFocusTo({});
     return true;
   }
 

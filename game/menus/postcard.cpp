@@ -12,9 +12,8 @@ std::string_view toString(CardState state) {
   return "hidden";
 }
 
-bool atHiddenPlace(const Postcard& card) {
-  return card.group->x == card.hiddenAt.x && card.group->y == card.hiddenAt.y;
-}
+// A card rises and sinks; its x is pinned to the right edge of the screen.
+bool atHiddenPlace(const Postcard& card) { return card.group->y == card.hiddenAt.y; }
 
 namespace {
 
@@ -22,7 +21,7 @@ void slide(engine::Tweens& tweens, Postcard& card, engine::Vec2 to, CardState mo
   if (card.slide) tweens.cancel(card.slide);
   card.state = moving;
   Postcard* c = &card;
-  card.slide = tweens.to(*card.group, {.x = to.x, .y = to.y}, kCardSlideMs, [c, done] {
+  card.slide = tweens.to(*card.group, {.y = to.y}, kCardSlideMs, [c, done] {
     c->state = done;
     c->slide = 0;
   });

@@ -14,12 +14,10 @@ constexpr const char* kNames[] = {"walletUsa", "walletCan", "walletEur"};
 
 engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, const Progress& progress) {
   auto& display = engine.display();
-  const auto& screen = engine.screen();
   engine::Group* panel = display.newGroup(parent);
   panel->name = "wallet";
   // The group's origin is the picture's top-left corner.
-  panel->x = screen.leftEdge() + kMargin;
-  panel->y = screen.bottomEdge() - kMargin - kHeight;
+  display.pin(*panel, {engine::HEdge::Left, kMargin, engine::VEdge::Bottom, -kMargin - kHeight});
   auto* picture = display.newImage(*panel, "interface/wallet.png", kWidth, kHeight);
   picture->anchorX = picture->anchorY = 0;
   for (int i = 0; i < kCurrencyCount; ++i) {

@@ -63,6 +63,30 @@ engine::Sprite* hudSprite(RunContext& ctx, std::string_view path, int fw, int fh
 // The score and money texts, the two wall warnings and the goal badge.
 static void buildCounters(RunContext& ctx);
 
+// The items placed from a side edge keep to it when the screen changes (a resize, F11): the
+// same places as above, as pins. The centre, the top and the bottom never move.
+static void pinToEdges(RunContext& ctx) {
+  using engine::HEdge;
+  using engine::VEdge;
+  RunHud& h = ctx.hud;
+  auto pin = [&ctx](engine::DisplayObject* o, HEdge from, float dx) {
+    if (o) ctx.engine.display().pin(*o, {from, dx});
+  };
+  pin(h.tntIcon, HEdge::Left, 25);
+  pin(h.boostIcon, HEdge::Left, 60);
+  pin(h.lifeLiquid, HEdge::Left, 60);
+  pin(h.lifebar, HEdge::Left, 60);
+  pin(h.dashLiquid, HEdge::Left, 33);
+  pin(h.dashbar, HEdge::Left, 33);
+  pin(h.btJump, HEdge::Right, -35);
+  pin(h.btXJump, HEdge::Right, -35);
+  pin(h.btDash, HEdge::Left, 35);
+  pin(h.btXDash, HEdge::Left, 35);
+  pin(h.btPause, HEdge::Right, -32);
+  pin(h.btQuit, HEdge::Right, -32);
+  pin(h.speedMeter, HEdge::Left, 45);
+}
+
 void buildHud(RunContext& ctx) {
   const auto& scr = ctx.engine.screen();
   const float left = scr.leftEdge(), right = scr.rightEdge(), top = scr.topEdge(), bottom = scr.bottomEdge();
@@ -124,6 +148,7 @@ void buildHud(RunContext& ctx) {
     h.headIcon = centredImage(ctx, "interface/bruntHead.png", 37, 43, h.trackLeft, top + 60 + 15, "headIcon");
   }
 
+  pinToEdges(ctx);
   sizeLifeBar(ctx);
   sizeDashBar(ctx);
   showCounters(ctx);

@@ -74,6 +74,7 @@ struct ResultsPanel {
   engine::Image* btShop = nullptr;
   engine::Image* btNext = nullptr;
   engine::Image* btExit = nullptr;
+  bool shown = false;                    // the run is over and the page comes down
   bool arrived = false;                  // the slide down is over: its buttons answer
 };
 

@@ -38,6 +38,9 @@ void fillPanelTexts(RunContext& ctx) {
 }
 
 void slidePanel(RunContext& ctx, float y) {
+  ctx.panel.shown = true;
+  // The page is the screen now: the keyboard's highlight stays on its buttons.
+  if (engine::Scene* scene = ctx.engine.scenes().current()) scene->limitFocusTo({ctx.panel.group});
   RunContext* c = &ctx;
   engine::TweenProps to;
   to.y = y;

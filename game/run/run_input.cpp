@@ -41,6 +41,8 @@ RunListeners addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
   listen(l, ctx.hud.btPause, [c](const TouchEvent&) { pause(*c); });
   listen(l, ctx.hud.btResume, [c](const TouchEvent&) { resume(*c); });
   listen(l, ctx.pools.car.view, [c](const TouchEvent& e) { dynaCar(*c, e); });
+  // The car takes a finger (dynamite) but is no control for the keyboard's highlight.
+  if (ctx.pools.car.view) ctx.pools.car.view->focusable = false;
   l.input.push_back(engine.input().addScreenTouchListener([c](const TouchEvent& e) {
     slideBoost(*c, e);
     return false;
@@ -64,30 +66,29 @@ void removeRunListeners(RunContext& ctx, RunListeners& l) {
   l = {};
 }
 
+namespace {
+
+bool isAny(const std::string& key, std::initializer_list<std::string_view> names) {
+  for (std::string_view n : names) {
+    if (key == n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
-  if (!key.down || key.repeat || ctx.leaving) return false;
+  if (ctx.leaving) return false;
+  // The newspaper is up: the keyboard and the pad move among its buttons (engine focus).
+  if (ctx.panel.shown) return false;
+  namespace pad = engine::pad;
   const std::string& k = key.keyName;
   const RunState& s = ctx.state;
   // A control the player cannot touch now (hidden, or the HUD faded out) does not answer
   // its key.
   const bool hud = !s.hudFaded;
-  if (k == "Space" || k == "Up") {
-    if (hud && s.jumpShown) pressJump(ctx);
-    return true;
-  }
-  if (k == "Right" || k == "D") {
-    if (hud && s.dashShown) pressDash(ctx);
-    return true;
-  }
-  if (k == "B") {
-    pressBoost(ctx);
-    return true;
-  }
-  if (k == "T") {
-    pressDynamite(ctx);
-    return true;
-  }
-  if (k == "Escape" || k == "P") {
+  if (isAny(k, {"Escape", "P", pad::kStart})) {
+    if (!key.down || key.repeat) return true;
     if (isPaused(ctx)) {
       if (hud) resume(ctx);
     } else if (hud) {
@@ -95,7 +96,20 @@ bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
     }
     return true;
   }
-  return false;
+  // Paused: the highlight moves between resume and quit.
+  if (isPaused(ctx)) return false;
+  // While the run plays every key is the run's, so no highlight lands on the road.
+  if (!key.down || key.repeat) return true;
+  if (isAny(k, {"Space", "Up", pad::kSouth})) {
+    if (hud && s.jumpShown) pressJump(ctx);
+  } else if (isAny(k, {"Right", "D", pad::kWest, pad::kRightShoulder})) {
+    if (hud && s.dashShown) pressDash(ctx);
+  } else if (isAny(k, {"B", pad::kNorth})) {
+    pressBoost(ctx);
+  } else if (isAny(k, {"T", pad::kEast})) {
+    pressDynamite(ctx);
+  }
+  return true;
 }
 
 void runFocusLost(RunContext& ctx) {

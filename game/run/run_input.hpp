@@ -23,10 +23,14 @@ void removeRunListeners(RunContext& ctx, RunListeners& listeners);
 
 // A key as the press of its control, under the control's own conditions: Space or Up
 // jump, Right or D dash, B the boost slide, T the dynamite on the car when it is on
-// screen, Escape or P pause (and resume when paused). Returns whether the key is one of
-// the run's.
+// screen, Escape or P pause (and resume when paused). The pad: south jumps, west or the
+// right shoulder dash, north boosts, east throws the dynamite, Start pauses. While the
+// run plays it takes every key; paused it takes only the pause keys, and once the
+// newspaper is up none, so the keyboard moves among those buttons as on any screen.
+// Returns whether the run took the key.
 bool runKey(RunContext& ctx, const engine::KeyEvent& key);
-// The window lost its focus: a playing run pauses as its pause button would.
+// The window lost its focus (or a pad was unplugged): a playing run pauses as its pause
+// button would.
 void runFocusLost(RunContext& ctx);
 
 }  // namespace brunt::game

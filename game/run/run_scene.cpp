@@ -78,6 +78,8 @@ void exitRun(RunContext& ctx, RunListeners* listeners) {
 
 void RunScene::create(engine::Group& view, const engine::SceneParams&) {
   ctx_ = createRun(engine_, shared_, course_, view, probes());
+  // On the newspaper, Escape and the pad's east button leave as its Menu (or Next) does.
+  setBackControls({"btExit", "btNext"});
 }
 
 void RunScene::enter() {

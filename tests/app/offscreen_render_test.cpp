@@ -174,21 +174,45 @@ TEST_F(OffscreenTest, StillOfTheLastFrameHasTheOutputSize) {
   EXPECT_EQ(still->height, 384);
 }
 
-TEST_F(OffscreenTest, ALetterboxedOutputDrawsIntoItsMargins) {
-  // 800 x 384 is wider than the content: the margins left and right are drawn too.
-  test::TestEngine wide(engine::makeOffscreenBackend(test::backendSize(800, 384)));
-  wide.show("s", [](engine::Group& view, engine::Scene&) {
-    auto* backdrop = view.display().newRect(view, 256, 192, 900, 384);
+struct BarsCase {
+  int w, h;
+  int barX, barY;  // a pixel in a black bar
+  int marginX, marginY;  // a pixel of the content or of a side margin that shows
+};
+
+class Bars : public ::testing::TestWithParam<BarsCase> {};
+
+// Side margins show up to 720 units across; beyond that, and above and below the content
+// on a taller output, the bars stay black whatever lies there (a backdrop far too big, an
+// object parked outside).
+TEST_P(Bars, NothingOutsideWhatShowsIsDrawn) {
+  const BarsCase& c = GetParam();
+  test::TestEngine t(engine::makeOffscreenBackend(test::backendSize(c.w, c.h)));
+  t.show("s", [](engine::Group& view, engine::Scene&) {
+    auto* backdrop = view.display().newRect(view, 256, 192, 2000, 2000);
     backdrop->fill = {0, 0, 1, 1};
+    auto* parked = view.display().newRect(view, 256, -60, 100, 100);
+    parked->fill = {1, 1, 1, 1};
   });
-  wide.engine->tick(true);
-  ASSERT_TRUE(wide.engine->backend().renderer().writeScreenshot(wide.dir / "wide.png"));
-  SDL_Surface* s = test::loadPng(wide.dir / "wide.png");
+  t.engine->tick(true);
+  ASSERT_TRUE(t.engine->backend().renderer().writeScreenshot(t.dir / "bars.png"));
+  SDL_Surface* s = test::loadPng(t.dir / "bars.png");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(pixelAt(s, 2, 192), kBlue);
-  EXPECT_EQ(pixelAt(s, 797, 192), kBlue);
+  EXPECT_EQ(pixelAt(s, c.barX, c.barY), 0x000000u);
+  EXPECT_EQ(pixelAt(s, c.w - 1 - c.barX, c.h - 1 - c.barY), 0x000000u);
+  EXPECT_EQ(pixelAt(s, c.marginX, c.marginY), kBlue);
+  EXPECT_EQ(pixelAt(s, c.w - 1 - c.marginX, c.h - 1 - c.marginY), kBlue);
   SDL_FreeSurface(s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, Bars,
+                         ::testing::Values(
+                             // 800 units across: 40 px bars beyond the 720 that show.
+                             BarsCase{800, 384, 20, 192, 45, 192},
+                             // 1280 units across at 1.5625 px a unit: 720 show from x 437.5.
+                             BarsCase{2000, 600, 430, 300, 440, 300},
+                             // Taller than 4:3: 64 units above and below stay black.
+                             BarsCase{512, 512, 256, 30, 256, 70}));
 
 }  // namespace
 }  // namespace brunt::app

@@ -1,6 +1,8 @@
 // Letterbox metrics and the "-x2" rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/screen.hpp"
 
 namespace brunt::engine {
@@ -29,9 +31,12 @@ TEST_P(Letterbox, ScalesUniformlyAndPutsTheMarginBehindTheOrigin) {
   EXPECT_NEAR(s.rightEdge(), c.right, 1e-3);
   EXPECT_NEAR(s.topEdge(), c.top, 1e-3);
   EXPECT_NEAR(s.bottomEdge(), c.bottom, 1e-3);
-  // The output's corners are the screen's edges in content units.
-  EXPECT_NEAR(s.originX + static_cast<float>(c.w) / s.displayScale, s.rightEdge(), 1e-3);
-  EXPECT_NEAR(s.originY + static_cast<float>(c.h) / s.displayScale, s.bottomEdge(), 1e-3);
+  // The edges are what shows: the output's own, or the widest backdrop's where the output
+  // is wider, and the content's top and bottom.
+  const float outputRight = s.originX + static_cast<float>(c.w) / s.displayScale;
+  EXPECT_NEAR(s.rightEdge(), std::min(outputRight, 616.0f), 1e-3);
+  EXPECT_GE(s.topEdge(), s.originY);
+  EXPECT_NEAR(s.bottomEdge() - s.topEdge(), 384, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{512, 384, 1, 0, 0, 0, 512, 0, 384},
                       // Wider: 1.875 px a unit, 682.67 units across, 85.33 each side.
                       LetterboxCase{1280, 720, 1.875f, -85.3333f, 0, -85.3333f, 597.3333f, 0, 384},
-                      // Taller: 1.5625 px a unit, 512 units down, 64 above and below.
-                      LetterboxCase{800, 800, 1.5625f, 0, -64, 0, 512, -64, 448},
+                      // Taller: 1.5625 px a unit, 512 units down, 64 black above and below.
+                      LetterboxCase{800, 800, 1.5625f, 0, -64, 0, 512, 0, 384},
+                      // Wider than the widest backdrop: 1280 units across, 720 show.
+                      LetterboxCase{2000, 600, 1.5625f, -384, 0, -104, 616, 0, 384},
                       LetterboxCase{1920, 1080, 2.8125f, -85.3333f, 0, -85.3333f, 597.3333f, 0, 384}));
 
 struct X2Case {

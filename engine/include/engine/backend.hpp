@@ -1,7 +1,9 @@
 #pragma once
 // The platform under the engine: a real window, an offscreen software renderer, or
 // nothing at all. Created by the application, handed to the engine.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input.hpp"
@@ -30,6 +32,13 @@ class Backend {
   // Waits until the next frame is due (the window keeps 30 frames a second; headless
   // backends return at once).
   virtual void waitForNextFrame() {}
+  // The window's size (window units, the last size it had out of fullscreen) and whether it
+  // is fullscreen, to be remembered for the next start; none for the headless backends.
+  struct WindowState {
+    int width = 0, height = 0;
+    bool fullscreen = false;
+  };
+  virtual std::optional<WindowState> windowState() const { return std::nullopt; }
   // Whether sound should go to a real device.
   virtual bool wantsAudioDevice() const = 0;
   virtual const char* name() const = 0;
@@ -37,9 +46,17 @@ class Backend {
 
 struct BackendOptions {
   int width = 1024, height = 768;
+  // A window only: take the largest 4:3 size no bigger than width x height that fits the
+  // display's usable area with the window's decorations, centred on it.
+  bool fitToDisplay = false;
   bool fullscreen = false;
   std::string title = "The Brunt";
+  std::filesystem::path icon;                                  // a PNG; empty: none
+  std::optional<std::filesystem::path> controllerMappings;    // more pads, SDL's format
 };
+
+// The largest size of the content's 4:3 shape within maxW x maxH (whole pixels, at least 4 x 3).
+void fitFourByThree(int maxW, int maxH, int& w, int& h);
 
 std::unique_ptr<Backend> makeWindowBackend(const BackendOptions& options);     // throws on failure
 std::unique_ptr<Backend> makeOffscreenBackend(const BackendOptions& options);  // software, in memory

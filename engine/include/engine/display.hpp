@@ -43,6 +43,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool isVisible = true;         // invisible objects are not drawn and take no touches
   float anchorX = 0.5f, anchorY = 0.5f;
   std::string name;
+  // Whether the keyboard's highlight may stop on it when it listens to touches. Controls
+  // are; an object of the game world that happens to listen (a car to blow up) is not.
+  bool focusable = true;
 
   // Size in the object's own units, before scaling (a group: its children's bounds).
   virtual float width() const { return 0; }

@@ -35,6 +35,7 @@ struct RecordedQuad {
 
 struct RecordedFrame {
   int width = 0, height = 0;  // output pixels
+  Rect clip;                  // output pixels: what shows of the content
   std::vector<RecordedQuad> quads;
 };
 
@@ -42,6 +43,18 @@ struct RecordedFrame {
 struct FrameCost {
   bool drawn = false;
   int64_t drawUs = 0, presentUs = 0;
+};
+
+// Where an object is placed from: an edge of what the screen shows, or its centre. Pinned
+// objects are placed again whenever the screen changes (a resize, fullscreen, another
+// display), so touches find them where they are drawn from the next event on.
+enum class HEdge { None, Left, Center, Right };
+enum class VEdge { None, Top, Center, Bottom };
+struct Pin {
+  HEdge fromX = HEdge::None;  // None: x is the scene's
+  float dx = 0;
+  VEdge fromY = VEdge::None;  // None: y is the scene's
+  float dy = 0;
 };
 
 // A picture asked for and the size it was asked at: images and frame-list files in content
@@ -81,6 +94,16 @@ class Display {
   // Each file w x h; frames shown one at a time.
   FrameList* newFrameList(Group& parent, const std::vector<std::string>& files, float w, float h);
 
+  // Places the object's x and y (in its parent's frame: content units for a scene's view
+  // and its layers) at the pin's edges plus offsets, now and after every screen change. A
+  // pinned axis belongs to the pin: move the other one, or pin again. Pinning an object
+  // again replaces its pin.
+  void pin(DisplayObject& object, Pin pin);
+  void unpin(const DisplayObject& object);
+  // Engine side: after the screen changed.
+  void placePinned();
+
+
   // The picture cache. A picture stays decoded after the last object showing it is gone, so
   // a retry or a return to the same screen decodes nothing. The engine calls releaseUnused
   // once a switch of scenes is complete and the scene left has been purged: a picture no
@@ -106,9 +129,10 @@ class Display {
   // Step 7 in two halves. record walks the tree into the frame's quads; present hands them
   // to the renderer and presents, but only when they differ from the frame on the output
   // (or `force`, or the output lost its picture). It returns whether it drew.
-  void record(const class SceneManager* scenes);
+  // `highlight`, in content units, is ringed above everything (the focused control).
+  void record(const class SceneManager* scenes, const Rect* highlight = nullptr);
   bool present(bool force = false);
-  void draw(const class SceneManager* scenes);  // record, then present
+  void draw(const class SceneManager* scenes, const Rect* highlight = nullptr);  // record, then present
   // The window lost its picture (exposed, resized): the next present draws whatever it is.
   void outputLost() { outputStale_ = true; }
   // A still of the last recorded frame, drawn first if it never was (a transition's start).
@@ -149,6 +173,7 @@ class Display {
   bool outputStale_ = true;
   FrameCost lastCost_;
   uint64_t framesDrawn_ = 0;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, Pin>> pins_;
 };
 
 }  // namespace brunt::engine

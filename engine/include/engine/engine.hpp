@@ -22,6 +22,7 @@
 #include "engine/audio.hpp"
 #include "engine/backend.hpp"
 #include "engine/display_context.hpp"
+#include "engine/focus.hpp"
 #include "engine/input.hpp"
 #include "engine/random.hpp"
 #include "engine/scene.hpp"
@@ -60,6 +61,7 @@ class Engine {
   Timers& timers() { return timers_; }
   Tweens& tweens() { return tweens_; }
   Input& input() { return input_; }
+  Focus& focus() { return *focus_; }
   Audio& audio() { return *audio_; }
   Store& store() { return store_; }
   Random& random() { return random_; }
@@ -84,7 +86,8 @@ class Engine {
   // backend().waitForNextFrame() between ticks.
   void tick(bool draw = true);
   const TickTiming& lastTickTiming() const { return timing_; }
-  // Re-reads the output size (after a window resize) and recomputes the screen.
+  // Re-reads the output size (after a window resize) and recomputes the screen; pinned
+  // objects are placed again at once.
   void refreshScreen();
 
   void requestQuit() { quit_ = true; }
@@ -115,6 +118,7 @@ class Engine {
   Random random_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Focus> focus_;
   ListenerList frameListeners_, stepHooks_;
   ListenerId nextListener_ = 1;
   int running_ = 0;  // inside runListeners: removals are swept afterwards

@@ -41,6 +41,15 @@ class Input {
   void removeListener(ListenerId id);
   void removeAllListeners();
 
+  // The engine's own handlers: a key no listener took (keyboard navigation), and a touch of
+  // the mouse or a finger arriving from the queue.
+  void setUnclaimedKeyHandler(KeyHandler handler) { unclaimedKey_ = std::move(handler); }
+  void setPointerHook(std::function<void()> hook) { pointerHook_ = std::move(hook); }
+  // A tap at a point, dispatched now as a finger's touch-down and touch-up there would be:
+  // the same objects, listeners and conditions. Its id is a finger's that is not down
+  // (touch 0 when multitouch is off). It does not count as a pointer.
+  void tapAt(Group& root, Vec2 point);
+
   // When off, only touch 0 (the mouse or first finger) is delivered.
   void setMultitouch(bool on) { multitouch_ = on; }
   bool multitouch() const { return multitouch_; }
@@ -88,6 +97,8 @@ class Input {
   Observer observer_;
   bool multitouch_ = false;
   bool quitRequested_ = false;
+  KeyHandler unclaimedKey_;
+  std::function<void()> pointerHook_;
 };
 
 }  // namespace brunt::engine

@@ -34,6 +34,9 @@ class Renderer {
   virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;
 
   virtual void beginFrame(Color clear) = 0;
+  // Nothing outside this rectangle of output pixels is drawn until the frame ends (set after
+  // beginFrame; the clear fills the whole output).
+  virtual void clipTo(const Rect& /*pixels*/) {}
   // Draws the source rectangle (texture pixels) of a texture onto the quad whose corners
   // are given in output pixels (top-left, top-right, bottom-right, bottom-left), tinted and
   // faded by `tint`. A null texture fills the quad with the tint colour.

@@ -39,8 +39,22 @@ class Scene {
   // after destroy.
   ProbeSet& probes() { return probes_; }
 
+  // For the keyboard and the pad (engine/focus.hpp), declared in create and cleared before
+  // every create, like the probes:
+  // the controls Escape and the pad's east button press, by name; the first that shows
+  // and takes touches is pressed (a back button, a menu or pause button);
+  void setBackControls(std::vector<std::string> names) { backControls_ = std::move(names); }
+  const std::vector<std::string>& backControls() const { return backControls_; }
+  // while not empty, the highlight moves among these objects (and what is inside them)
+  // only: a dialog over the screen. Empty again: the whole screen.
+  void limitFocusTo(const std::vector<DisplayObject*>& objects);
+  bool focusAllows(const DisplayObject& object) const;
+  void clearFocusDeclarations();
+
  private:
   ProbeSet probes_;
+  std::vector<std::string> backControls_;
+  std::vector<std::weak_ptr<DisplayObject>> focusLimit_;
 };
 
 class Renderer;

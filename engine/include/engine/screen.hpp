@@ -1,13 +1,20 @@
 #pragma once
-// The content area is 512 x 384 (landscape), scaled uniformly to fit the output and
-// drawn into the margins too. A wider output gives a negative screen origin x.
+// The content area is 512 x 384 (landscape), scaled uniformly to fit the output. A wider
+// output gives a negative screen origin x and the screens draw into those side margins,
+// up to the widest backdrop any screen draws (720 units); beyond that, and above and below
+// the content on an output taller than 4:3, the bars stay black. The edges are those of
+// what shows: the content's top and bottom, and the side margins up to that width.
 #include <string>
 #include <string_view>
+
+#include "engine/geometry.hpp"
 
 namespace brunt::engine {
 
 inline constexpr float kContentWidth = 512;
 inline constexpr float kContentHeight = 384;
+// The widest backdrop a screen draws: side margins show up to it, not beyond.
+inline constexpr float kWidestContent = 720;
 
 struct Screen {
   int pixelWidth = 1024, pixelHeight = 768;
@@ -17,10 +24,12 @@ struct Screen {
   float originX = 0, originY = 0;  // content coordinates of the output's top-left corner
   float viewableWidth = kContentWidth, viewableHeight = kContentHeight;
 
-  float leftEdge() const { return originX; }
-  float rightEdge() const { return viewableWidth - originX; }
-  float topEdge() const { return originY; }
-  float bottomEdge() const { return viewableHeight - originY; }
+  // The edges of what shows, in content units.
+  float leftEdge() const;
+  float rightEdge() const { return viewableWidth - leftEdge(); }
+  float topEdge() const;
+  float bottomEdge() const { return viewableHeight - topEdge(); }
+  Rect visibleArea() const { return {leftEdge(), topEdge(), rightEdge(), bottomEdge()}; }
   float centerX() const { return viewableWidth / 2; }
   float centerY() const { return viewableHeight / 2; }
 

@@ -15,6 +15,7 @@ Display::Display(Renderer& renderer, const AssetLocator& assets, const Screen& s
   stage_ = std::make_shared<Group>(*this);
   stage_->name = "stage";
   sprites_.reserve(256);
+  pins_.reserve(64);
 }
 
 Display::~Display() {
@@ -153,6 +154,52 @@ void Display::releaseUnused() {
     if (!idle && cachedBytes_ <= cacheBoundBytes_) continue;
     cachedBytes_ -= it->second.bytes;
     textures_.erase(it);
+  }
+}
+
+namespace {
+
+void place(DisplayObject& o, const Pin& p, const Screen& s) {
+  switch (p.fromX) {
+    case HEdge::None: break;
+    case HEdge::Left: o.x = s.leftEdge() + p.dx; break;
+    case HEdge::Center: o.x = s.centerX() + p.dx; break;
+    case HEdge::Right: o.x = s.rightEdge() + p.dx; break;
+  }
+  switch (p.fromY) {
+    case VEdge::None: break;
+    case VEdge::Top: o.y = s.topEdge() + p.dy; break;
+    case VEdge::Center: o.y = s.centerY() + p.dy; break;
+    case VEdge::Bottom: o.y = s.bottomEdge() + p.dy; break;
+  }
+}
+
+}  // namespace
+
+void Display::pin(DisplayObject& object, Pin p) {
+  place(object, p, screen_);
+  for (auto& [held, existing] : pins_) {
+    if (held.lock().get() == &object) {
+      existing = p;
+      return;
+    }
+  }
+  // Gone objects make room first, so a scene built again and again does not grow the list.
+  std::erase_if(pins_, [](const auto& entry) { return entry.first.expired(); });
+  pins_.emplace_back(object.weak_from_this(), p);
+}
+
+void Display::unpin(const DisplayObject& object) {
+  std::erase_if(pins_, [&object](const auto& entry) {
+    const auto held = entry.first.lock();
+    return !held || held.get() == &object;
+  });
+}
+
+void Display::placePinned() {
+  std::erase_if(pins_, [](const auto& entry) { return entry.first.expired(); });
+  for (auto& [held, p] : pins_) {
+    if (auto o = held.lock()) place(*o, p, screen_);
   }
 }
 

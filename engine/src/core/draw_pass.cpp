@@ -29,7 +29,7 @@ struct Painter {
   const Display& display;
   std::vector<RecordedQuad>& out;
   float scale;
-  float outputW, outputH;  // pixels
+  Rect clip;  // pixels: what shows of the content
 
   void quad(const TexturePtr& tex, float sx, float sy, float sw, float sh, const Affine& m, float x0, float y0, float x1,
             float y1, Color tint) {
@@ -42,7 +42,7 @@ struct Painter {
       yMin = std::min(yMin, c.y);
       yMax = std::max(yMax, c.y);
     }
-    if (xMax < 0 || yMax < 0 || xMin > outputW || yMin > outputH) return;
+    if (xMax < clip.xMin || yMax < clip.yMin || xMin > clip.xMax || yMin > clip.yMax) return;
     // Fully transparent quads draw nothing (the renderer skips them too).
     if (std::lround(std::clamp(tint.a, 0.0f, 1.0f) * 255.0f) == 0) return;
     out.push_back({tex, sx, sy, sw, sh, {corners[0], corners[1], corners[2], corners[3]}, tint});
@@ -136,6 +136,22 @@ struct Painter {
     }
   }
 
+  // The focus ring: a light band with a dark line either side, so it reads on any backdrop.
+  void ring(const Rect& r, const Affine& toPixels) {
+    constexpr float kGap = 2, kBand = 3, kLine = 1;
+    const Color dark{0.08f, 0.05f, 0.02f, 0.9f}, light{1, 0.85f, 0.2f, 1};
+    auto frame = [&](float out, float width, Color c) {
+      const float x0 = r.xMin - out, y0 = r.yMin - out, x1 = r.xMax + out, y1 = r.yMax + out;
+      quad(nullptr, 0, 0, 0, 0, toPixels, x0, y0, x1, y0 + width, c);
+      quad(nullptr, 0, 0, 0, 0, toPixels, x0, y1 - width, x1, y1, c);
+      quad(nullptr, 0, 0, 0, 0, toPixels, x0, y0 + width, x0 + width, y1 - width, c);
+      quad(nullptr, 0, 0, 0, 0, toPixels, x1 - width, y0 + width, x1, y1 - width, c);
+    };
+    frame(kGap + kBand + kLine, kLine, dark);
+    frame(kGap + kBand, kBand, light);
+    frame(kGap, kLine, dark);
+  }
+
   void still(const TexturePtr& snap, float alpha) {
     const float w = static_cast<float>(display.screen().pixelWidth), h = static_cast<float>(display.screen().pixelHeight);
     out.push_back({snap, 0, 0, static_cast<float>(snap->width), static_cast<float>(snap->height),
@@ -145,20 +161,27 @@ struct Painter {
 
 }  // namespace
 
-void Display::record(const SceneManager* scenes) {
+void Display::record(const SceneManager* scenes, const Rect* highlight) {
   const Screen& s = screen_;
   recorded_.width = s.pixelWidth;
   recorded_.height = s.pixelHeight;
   recorded_.quads.clear();
-  Painter painter{renderer_, *this, recorded_.quads, s.displayScale, static_cast<float>(s.pixelWidth),
-                  static_cast<float>(s.pixelHeight)};
   // Content to output pixels: (p - origin) * displayScale.
   const Affine toPixels{s.displayScale, 0, 0, s.displayScale, -s.originX * s.displayScale, -s.originY * s.displayScale};
+  // Only what shows of the content is drawn: the bars beyond it stay black, whatever is
+  // parked there.
+  const Rect area = s.visibleArea();
+  const Vec2 c0 = toPixels.apply({area.xMin, area.yMin}), c1 = toPixels.apply({area.xMax, area.yMax});
+  const Rect clip{std::max(0.0f, c0.x), std::max(0.0f, c0.y), std::min(static_cast<float>(s.pixelWidth), c1.x),
+                  std::min(static_cast<float>(s.pixelHeight), c1.y)};
+  recorded_.clip = clip;
+  Painter painter{renderer_, *this, recorded_.quads, s.displayScale, clip};
   const Group& stage = *stage_;
 
   const SceneManager::TransitionState* t = scenes != nullptr ? &scenes->transitionState() : nullptr;
   if (t == nullptr || !t->active || !stage.isVisible || stage.alpha <= 0) {
     painter.object(stage, toPixels, 1);
+    if (highlight != nullptr) painter.ring(*highlight, toPixels);
     return;
   }
 
@@ -205,12 +228,17 @@ bool RecordedQuad::operator==(const RecordedQuad& o) const {
 bool Display::present(bool force) {
   lastCost_ = {};
   // The frame on the output still holds its textures, so an equal pointer is the same picture.
+  const auto sameClip = [](const Rect& a, const Rect& b) {
+    return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax;
+  };
   if (!force && !outputStale_ && recorded_.width == onOutput_.width && recorded_.height == onOutput_.height &&
-      recorded_.quads == onOutput_.quads)
+      sameClip(recorded_.clip, onOutput_.clip) && recorded_.quads == onOutput_.quads)
     return false;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   renderer_.beginFrame({0, 0, 0, 1});
+  // Only what shows of the content is drawn: the bars beyond it stay black.
+  renderer_.clipTo(recorded_.clip);
   for (const RecordedQuad& q : recorded_.quads)
     renderer_.drawQuad(q.texture.get(), q.sx, q.sy, q.sw, q.sh, q.corners, q.tint);
   const auto drawn = Clock::now();
@@ -218,6 +246,7 @@ bool Display::present(bool force) {
   const auto presented = Clock::now();
   onOutput_.width = recorded_.width;
   onOutput_.height = recorded_.height;
+  onOutput_.clip = recorded_.clip;
   onOutput_.quads.assign(recorded_.quads.begin(), recorded_.quads.end());
   outputStale_ = false;
   ++framesDrawn_;
@@ -227,8 +256,8 @@ bool Display::present(bool force) {
   return true;
 }
 
-void Display::draw(const SceneManager* scenes) {
-  record(scenes);
+void Display::draw(const SceneManager* scenes, const Rect* highlight) {
+  record(scenes, highlight);
   present();
 }
 

@@ -27,6 +27,9 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std
   scenes_ = std::make_unique<SceneManager>(display_->stage(), nowUs_);
   scenes_->setRenderer(&backend_->renderer());
   scenes_->setStillSource([this] { return display_->stillOfLastFrame(); });
+  focus_ = std::make_unique<Focus>(input_, *scenes_, screen_);
+  input_.setUnclaimedKeyHandler([this](const KeyEvent& key) { return focus_->onKey(key); });
+  input_.setPointerHook([this] { focus_->onPointer(); });
   frameListeners_.reserve(32);
   stepHooks_.reserve(8);
 }
@@ -34,6 +37,9 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std
 Engine::~Engine() {
   // Scenes (and the views they built) go before the display, the display before the
   // tweens and timers its objects cancel on removal.
+  input_.setUnclaimedKeyHandler(nullptr);
+  input_.setPointerHook(nullptr);
+  focus_.reset();
   scenes_.reset();
   display_.reset();
 }
@@ -97,7 +103,7 @@ void Engine::tick(bool draw) {
   display_->updateSprites(nowUs_);                             // 6
   timing_ = {};
   if (backend_->renderer().drawsPixels()) {                     // 7
-    display_->record(scenes_.get());
+    display_->record(scenes_.get(), focus_->highlight());
     if (draw && display_->present()) {
       const FrameCost& cost = display_->lastFrameCost();
       timing_.drawn = true;
@@ -111,6 +117,7 @@ void Engine::tick(bool draw) {
 
 void Engine::refreshScreen() {
   screen_ = computeScreen(backend_->pixelWidth(), backend_->pixelHeight());
+  display_->placePinned();
   log::debug("screen " + std::to_string(screen_.pixelWidth) + "x" + std::to_string(screen_.pixelHeight));
 }
 

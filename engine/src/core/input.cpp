@@ -116,7 +116,10 @@ void Input::dispatchQueued(Group& root) {
   for (size_t i = 0; i < queue_.size(); ++i) {
     const Queued q = queue_[i];
     switch (q.kind) {
-      case Queued::Kind::Touch: dispatchTouch(root, q); break;
+      case Queued::Kind::Touch:
+        if (pointerHook_) pointerHook_();
+        dispatchTouch(root, q);
+        break;
       case Queued::Kind::Key: dispatchKey(q.key); break;
       case Queued::Kind::System: dispatchSystem(q.system); break;
     }
@@ -165,8 +168,27 @@ void Input::dispatchKey(const KeyEvent& key) {
   for (size_t i = 0; i < n; ++i) {
     ScreenListener* l = listeners_[i].get();
     if (l->dead || !l->key) continue;
-    if (l->key(key)) break;
+    if (l->key(key)) return;
   }
+  if (unclaimedKey_) unclaimedKey_(key);
+}
+
+void Input::tapAt(Group& root, Vec2 point) {
+  int id = 0;
+  if (multitouch_) {
+    auto down = [this](int candidate) {
+      return std::any_of(active_.begin(), active_.end(), [candidate](const Active& a) { return a.id == candidate; });
+    };
+    id = 1;
+    while (down(id)) ++id;
+  }
+  ++dispatchDepth_;
+  Queued q{Queued::Kind::Touch, TouchPhase::Began, id, point.x, point.y, {}, SystemEvent::FocusLost};
+  dispatchTouch(root, q);
+  q.phase = TouchPhase::Ended;
+  dispatchTouch(root, q);
+  --dispatchDepth_;
+  sweep();
 }
 
 void Input::dispatchSystem(SystemEvent event) {

@@ -11,6 +11,29 @@
 
 namespace brunt::engine {
 
+void Scene::limitFocusTo(const std::vector<DisplayObject*>& objects) {
+  focusLimit_.clear();
+  for (DisplayObject* o : objects) {
+    if (o != nullptr) focusLimit_.push_back(o->weak_from_this());
+  }
+}
+
+bool Scene::focusAllows(const DisplayObject& object) const {
+  if (focusLimit_.empty()) return true;
+  for (const auto& held : focusLimit_) {
+    const auto limit = held.lock();
+    for (const DisplayObject* o = &object; limit && o != nullptr; o = o->parent()) {
+      if (o == limit.get()) return true;
+    }
+  }
+  return false;
+}
+
+void Scene::clearFocusDeclarations() {
+  backControls_.clear();
+  focusLimit_.clear();
+}
+
 SceneManager::SceneManager(Group& stage, const int64_t& nowUs) : stage_(stage), now_(nowUs) {}
 
 SceneManager::~SceneManager() {
@@ -70,6 +93,7 @@ DisplayObject* SceneManager::findInCurrent(std::string_view name) const {
 
 void SceneManager::buildView(Entry& entry, const SceneParams& params, bool hidden) {
   entry.scene->probes().clear();
+  entry.scene->clearFocusDeclarations();
   entry.view = std::make_shared<Group>(stage_.display());
   entry.view->isVisible = !hidden;
   stage_.insert(entry.view.get());
@@ -173,6 +197,7 @@ void SceneManager::purge(const std::string& name) {
   if (e == nullptr || !e->view) return;
   e->scene->destroy();
   e->scene->probes().clear();
+  e->scene->clearFocusDeclarations();
   std::shared_ptr<Group> view = std::move(e->view);
   e->view.reset();
   // Cancels every tween and listener left in the view; the tree goes with the last owner.

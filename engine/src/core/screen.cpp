@@ -5,6 +5,11 @@
 
 namespace brunt::engine {
 
+float Screen::leftEdge() const { return std::max(originX, (kContentWidth - kWidestContent) / 2); }
+
+// Only the side margins are screen: a taller output keeps its bars above and below.
+float Screen::topEdge() const { return std::max(originY, 0.0f); }
+
 Screen computeScreen(int pixelWidth, int pixelHeight) {
   Screen s;
   s.pixelWidth = std::max(1, pixelWidth);

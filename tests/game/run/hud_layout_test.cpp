@@ -1,5 +1,6 @@
 // Where the HUD and the results panel sit, from the edges of the viewable area, on a
-// screen wider and on one taller than the content area (the edges then lie in the margins).
+// screen wider than the content area and on one wider than the widest backdrop (the edges
+// then lie in the side margins, or at the backdrop's ends).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,7 +61,7 @@ TEST_P(HudLayoutTest, ItemsSitAtTheirEdges) {
   const engine::Screen& s = engine_->screen();
   // The test screens put the edges in the margins, so an item placed from the content
   // area instead of its edge shows here.
-  ASSERT_TRUE(s.leftEdge() < -1 || s.topEdge() < -1) << "not a letterboxed screen";
+  ASSERT_LT(s.leftEdge(), -1) << "not a letterboxed screen";
   ASSERT_TRUE(s.useX2Sheets());
   const float L = s.leftEdge(), R = s.rightEdge(), T = s.topEdge(), B = s.bottomEdge();
   const float CX = s.centerX(), CY = s.centerY();
@@ -131,7 +132,7 @@ TEST_P(HudLayoutTest, ItemsSitAtTheirEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1024, 1000}));
+                         ::testing::Values(ScreenCase{1280, 720}, ScreenCase{2000, 800}));
 
 }  // namespace
 }  // namespace brunt::game

@@ -1,0 +1,85 @@
+#pragma once
+// The keyboard and the pad on screens made for fingers. The live controls of the current
+// scene are the objects that show, take touches (a touch or tap listener), are focusable and
+// have their centre on screen; they are ordered as one reads: rows from the top, each row
+// from the left. A key no scene listener took is handled here:
+//
+//   Left, Right (pad: d-pad or left stick)   the previous or next control in reading order
+//   Up, Down                                  the nearest control of the row above or below
+//   Return, Space (pad: south button)         a tap on the highlighted control, at its centre,
+//                                             delivered like a finger's, so the control's
+//                                             own conditions decide; on a screen without
+//                                             controls, a tap in the middle of the screen
+//   Escape (pad: east button)                 a tap on the scene's back control (Scene::
+//                                             setBackControls), where it has one that shows
+//
+// The highlight shows only once one of these keys was used, and goes again at the next
+// touch of the mouse or a finger and at every change of scene: touch play looks as ever.
+// The first key of a screen shows the highlight on its first control without acting.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/display.hpp"
+#include "engine/input_events.hpp"
+#include "engine/screen.hpp"
+
+namespace brunt::engine {
+
+class Input;
+class SceneManager;
+
+// Names of the pad's buttons and directions as key names (KeyEvent::keyName).
+namespace pad {
+inline constexpr std::string_view kSouth = "PadSouth", kEast = "PadEast", kWest = "PadWest", kNorth = "PadNorth";
+inline constexpr std::string_view kStart = "PadStart", kBack = "PadBack";
+inline constexpr std::string_view kLeftShoulder = "PadLeftShoulder", kRightShoulder = "PadRightShoulder";
+inline constexpr std::string_view kUp = "PadUp", kDown = "PadDown", kLeft = "PadLeft", kRight = "PadRight";
+}  // namespace pad
+
+class Focus {
+ public:
+  Focus(Input& input, SceneManager& scenes, const Screen& screen);
+
+  // A key no listener took (the engine's input calls it). Returns whether it was one of
+  // the keys above.
+  bool onKey(const KeyEvent& key);
+  // A touch of the mouse or a finger: the highlight goes.
+  void onPointer() { shown_ = false; }
+
+  bool shown() const { return shown_; }
+  // The highlighted control while the highlight shows; null otherwise.
+  DisplayObject* focused();
+  // The ring to draw around it, in content units; null when nothing shows.
+  const Rect* highlight();
+  // The live controls now, in reading order.
+  const std::vector<DisplayObject*>& controls();
+
+ private:
+  enum class Move { Previous, Next, Up, Down };
+  bool sync();  // false when there is no scene to navigate (none, or a transition runs)
+  void collect(DisplayObject& o);
+  void order();
+  bool live(const DisplayObject& o) const;
+  void move(Move m);
+  void press(DisplayObject* target);
+  Input& input_;
+  SceneManager& scenes_;
+  const Screen& screen_;
+  std::vector<DisplayObject*> controls_;
+  std::vector<Rect> bounds_;  // of controls_, same order
+  std::vector<int> rows_;     // the row of each, counted from the top
+  std::vector<size_t> scratch_;  // buffers of order()
+  std::vector<DisplayObject*> sortedControls_;
+  std::vector<Rect> sortedBounds_;
+  std::vector<int> sortedRows_;
+  std::weak_ptr<DisplayObject> target_;
+  uint64_t switches_ = 0;
+  const Group* view_ = nullptr;
+  bool shown_ = false;
+  Rect ring_{};
+};
+
+}  // namespace brunt::engine
