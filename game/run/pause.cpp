@@ -13,6 +13,15 @@ void showPauseMenu(RunContext& ctx, bool shown) {
   const float alpha = shown ? 1.f : 0.f;
   if (ctx.hud.btResume) ctx.hud.btResume->alpha = alpha;
   if (ctx.hud.btQuit) ctx.hud.btQuit->alpha = alpha;
+  // While paused the keyboard's highlight keeps to these two (the pause button lies under
+  // the quit button).
+  if (engine::Scene* scene = ctx.engine.scenes().current()) {
+    if (shown) {
+      scene->limitFocusTo({ctx.hud.btResume, ctx.hud.btQuit});
+    } else {
+      scene->limitFocusTo({});
+    }
+  }
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ class Focus {
   // A touch of the mouse or a finger: the highlight goes.
   void onPointer() { shown_ = false; }
 
-  bool shown() const { return shown_; }
+  // Whether the highlight shows now (a new screen starts without).
+  bool shown() {
+    sync();
+    return shown_;
+  }
   // The highlighted control while the highlight shows; null otherwise.
   DisplayObject* focused();
   // The ring to draw around it, in content units; null when nothing shows.
