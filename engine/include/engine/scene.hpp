@@ -6,7 +6,9 @@
 // transition, new scene's enter, old scene's destroy when it is purged. A switch asked
 // for while a transition runs is ignored. An unknown scene name is logged and changes
 // nothing.
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,15 +48,18 @@ class Scene {
   void setBackControls(std::vector<std::string> names) { backControls_ = std::move(names); }
   const std::vector<std::string>& backControls() const { return backControls_; }
   // while not empty, the highlight moves among these objects (and what is inside them)
-  // only: a dialog over the screen. Empty again: the whole screen.
-  void limitFocusTo(const std::vector<DisplayObject*>& objects);
+  // only: a dialog over the screen. Empty again: the whole screen. Up to kFocusLimit
+  // objects (a group counts as one), kept without allocating, as a run's pause does.
+  static constexpr size_t kFocusLimit = 8;
+  void limitFocusTo(std::initializer_list<DisplayObject*> objects);
   bool focusAllows(const DisplayObject& object) const;
   void clearFocusDeclarations();
 
  private:
   ProbeSet probes_;
   std::vector<std::string> backControls_;
-  std::vector<std::weak_ptr<DisplayObject>> focusLimit_;
+  std::array<std::weak_ptr<DisplayObject>, kFocusLimit> focusLimit_;
+  size_t focusLimitCount_ = 0;
 };
 
 class Renderer;

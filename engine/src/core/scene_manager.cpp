@@ -11,17 +11,23 @@
 
 namespace brunt::engine {
 
-void Scene::limitFocusTo(const std::vector<DisplayObject*>& objects) {
-  focusLimit_.clear();
+void Scene::limitFocusTo(std::initializer_list<DisplayObject*> objects) {
+  for (auto& held : focusLimit_) held.reset();
+  focusLimitCount_ = 0;
   for (DisplayObject* o : objects) {
-    if (o != nullptr) focusLimit_.push_back(o->weak_from_this());
+    if (o == nullptr) continue;
+    if (focusLimitCount_ == kFocusLimit) {
+      log::error("limitFocusTo: more than " + std::to_string(kFocusLimit) + " objects; group them");
+      break;
+    }
+    focusLimit_[focusLimitCount_++] = o->weak_from_this();
   }
 }
 
 bool Scene::focusAllows(const DisplayObject& object) const {
-  if (focusLimit_.empty()) return true;
-  for (const auto& held : focusLimit_) {
-    const auto limit = held.lock();
+  if (focusLimitCount_ == 0) return true;
+  for (size_t i = 0; i < focusLimitCount_; ++i) {
+    const auto limit = focusLimit_[i].lock();
     for (const DisplayObject* o = &object; limit && o != nullptr; o = o->parent()) {
       if (o == limit.get()) return true;
     }
@@ -31,7 +37,7 @@ bool Scene::focusAllows(const DisplayObject& object) const {
 
 void Scene::clearFocusDeclarations() {
   backControls_.clear();
-  focusLimit_.clear();
+  limitFocusTo({});
 }
 
 SceneManager::SceneManager(Group& stage, const int64_t& nowUs) : stage_(stage), now_(nowUs) {}
