@@ -66,7 +66,7 @@ TEST_F(SceneToolkitTest, EndingTheVisitStopsEverythingItStartedAndEmptiesTheView
   frames(3);  // 100 ms
   key("Escape");
   key("P");
-  key("Space");  // not one of its keys
+  key("X");  // not one of its keys (Space would tap the screen: a screen without controls takes it so)
   touch(engine::TouchPhase::Began, 0, 200, 200);
   frames(1);
   EXPECT_EQ(timerCalls, 1);
