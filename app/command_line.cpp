@@ -34,6 +34,7 @@ void parseSize(const std::string& text, Options& options) {
     throw UsageError("--size: " + text + " is out of range (each side 1 to " + std::to_string(kLargest) + ")");
   options.width = *w;
   options.height = *h;
+  options.sizeGiven = true;
 }
 
 std::vector<std::string> parseTraceNames(const std::string& text) {
@@ -88,7 +89,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
       campaignOut, record;
   std::vector<std::string> screenshots;
   cli.add_flag("--headless", options.headless, "No window and no audio device (needs --frames)");
-  cli.add_option("--size", size, "Window or offscreen size, default 1024x768")->type_name("WxH");
+  cli.add_option("--size", size, "Window or offscreen size; default the last window, or the largest 4:3 up to 1024x768 that fits the display")->type_name("WxH");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
   cli.add_option("--data-dir", dataDir, "Folder of the saved game, default $XDG_DATA_HOME/the-brunt")
       ->type_name("DIR");

@@ -30,6 +30,7 @@ struct ScreenshotRequest {
 struct Options {
   bool headless = false;
   int width = 1024, height = 768;
+  bool sizeGiven = false;  // --size: that window, whatever the last start left
   bool fullscreen = false;
   std::filesystem::path dataDir;
   std::optional<std::filesystem::path> assets;

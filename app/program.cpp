@@ -58,11 +58,41 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
+engine::BackendOptions backendOptions(const Options& options, const WindowSettings& last,
+                                      const std::filesystem::path& assetRoot) {
   engine::BackendOptions b;
   b.width = options.width;
   b.height = options.height;
   b.fullscreen = options.fullscreen;
+  if (options.headless || options.listScenes) return b;
+  if (!options.sizeGiven) {
+    // A size is a wish: kept when it fits the display, else the largest 4:3 that does.
+    b.fitToDisplay = true;
+    if (last.width && last.height) {
+      b.width = *last.width;
+      b.height = *last.height;
+    }
+    if (!options.fullscreen && last.fullscreen) b.fullscreen = *last.fullscreen;
+  }
+  b.icon = assetRoot / "icons" / "the-brunt-128-x2.png";
+  return b;
+}
+
+std::filesystem::path defaultAssetRoot() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed = self.parent_path().parent_path() / "share" / "the-brunt";
+    if (std::filesystem::is_directory(installed / "interface", ec)) return installed;
+  }
+  return BRUNT_DEFAULT_ASSET_DIR;
+}
+
+std::unique_ptr<engine::Backend> chooseBackend(const Options& options) {
+  return chooseBackend(options, backendOptions(options, {}, defaultAssetRoot()));
+}
+
+std::unique_ptr<engine::Backend> chooseBackend(const Options& options, const engine::BackendOptions& b) {
   // Listing the scenes runs no frame: no window for it.
   if (options.listScenes) return engine::makeNullBackend(b);
   if (!options.headless) return engine::makeWindowBackend(b);
@@ -150,9 +180,18 @@ std::optional<int> ProgramRun::start() {
   const uint64_t seed = options.seed ? *options.seed : seedFromClock();
   engine::log::info("seed " + std::to_string(seed) + (options.seed ? "" : " (from the clock)"));
 
+  const std::filesystem::path assetRoot = defaultAssetRoot();
+  engine::log::info("assets " + assetRoot.string());
+  const bool windowed = !options.headless && !options.listScenes;
+  const WindowSettings lastWindow = windowed ? readWindowSettings(dataDir) : WindowSettings{};
+  engine::BackendOptions backendWanted = backendOptions(options, lastWindow, assetRoot);
+  // More pads than SDL knows: a mapping file of SDL's format beside the save.
+  if (std::error_code mapEc; windowed && std::filesystem::is_regular_file(dataDir / "gamecontrollerdb.txt", mapEc))
+    backendWanted.controllerMappings = dataDir / "gamecontrollerdb.txt";
+  dataDir_ = dataDir;
   std::unique_ptr<engine::Backend> backend;
   try {
-    backend = chooseBackend(options);
+    backend = chooseBackend(options, backendWanted);
   } catch (const std::exception& e) {
     err << "the-brunt: " << e.what() << '\n';
     return 1;
@@ -162,7 +201,7 @@ std::optional<int> ProgramRun::start() {
 
   engine::EngineConfig config;
   config.dataDir = dataDir;
-  config.assetRoot = BRUNT_DEFAULT_ASSET_DIR;
+  config.assetRoot = assetRoot;
   config.overrideAssets = options.assets;
   config.seed = seed;
   // The sound keeps its own asset locator: it is made before the engine that owns the other.
@@ -240,6 +279,10 @@ bool ProgramRun::step() {
     if (recorder_) recorder_->afterFrame();
     pendingRow_ = FrameRow{frame_, engine_->lastTickTiming(), 0};
     lastStepEnd_ = std::chrono::steady_clock::now();
+    if (frame_ == 1 && paced()) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+      engine::log::info("first frame shown " + std::to_string(ms.count()) + " ms after the start");
+    }
   } catch (const InputScriptError& e) {
     err_ << e.what() << '\n';
     failed_ = kUsageError;
@@ -260,6 +303,8 @@ int ProgramRun::finish() {
       return 1;
     }
   }
+  if (const auto window = engine_->backend().windowState())
+    writeWindowSettings(dataDir_, window->width, window->height, window->fullscreen);
   if (recorder_ && !recorder_->good()) {
     err_ << "the-brunt: --record: writing '" << options_.record->string() << "' failed\n";
     return 1;

@@ -4,6 +4,7 @@
 // it goes headless). The boot is handed in, so the tests can run the whole program on
 // scenes of their own.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_stats.hpp"
+#include "app/window_settings.hpp"
 #include "engine/engine.hpp"
 
 namespace brunt::app {
@@ -68,10 +70,24 @@ class ProgramRun {
   void noteFrame(int64_t waitUs);
   int64_t frame_ = 0;
   std::optional<int> failed_;  // a status that ends the frames early
+  std::filesystem::path dataDir_;  // where window.cfg goes
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 // The backend the options ask for: a window, or headless the offscreen renderer when a
 // screenshot is wanted and the null one otherwise (and for listing the scenes).
+std::unique_ptr<engine::Backend> chooseBackend(const Options& options, const engine::BackendOptions& backend);
 std::unique_ptr<engine::Backend> chooseBackend(const Options& options);
+
+// The window to open: --size as asked; else the last window (window.cfg), made to fit the
+// display; else the largest 4:3 size up to 1024 x 768 that fits it. Fullscreen by
+// --fullscreen or as the last window was, unless --size asks for a window. Headless
+// outputs are --size or 1024 x 768. The icon comes from the asset folder.
+engine::BackendOptions backendOptions(const Options& options, const WindowSettings& last,
+                                      const std::filesystem::path& assetRoot);
+
+// The generated assets: beside the program as installed (PREFIX/bin/the-brunt finds
+// PREFIX/share/the-brunt), else the build's own folder.
+std::filesystem::path defaultAssetRoot();
 
 }  // namespace brunt::app

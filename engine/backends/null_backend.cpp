@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backends/font_library.hpp"
+#include "backends/picture_fault.hpp"
 #include "backends/picture_size.hpp"
 #include "engine/backend.hpp"
 #include "engine/log.hpp"
@@ -15,7 +16,7 @@ class NullRenderer : public Renderer {
   std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override {
     const auto size = backends::readPictureSize(file);
     if (!size) {
-      log::warn("picture " + file.string() + " cannot be read");
+      why_ = backends::pictureFault(file);
       return nullptr;
     }
     auto t = std::make_shared<Texture>();
@@ -41,9 +42,11 @@ class NullRenderer : public Renderer {
     return false;
   }
   bool drawsPixels() const override { return false; }
+  std::string whyUnreadable() const override { return why_; }
 
  private:
   backends::FontLibrary fonts_;
+  std::string why_;
 };
 
 class NullBackend : public Backend {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "backends/picture_fault.hpp"
 #include "engine/log.hpp"
 
 namespace brunt::engine::backends {
@@ -101,14 +102,15 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& file) {
   SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) {
-    log::warn("picture " + file.string() + " cannot be read: " + IMG_GetError());
+    why_ = pictureFault(file);
+    log::debug("picture " + file.string() + ": " + IMG_GetError());
     return nullptr;
   }
   const bool opaque = isOpaque(s);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (!texture) {
-    log::warn("picture " + file.string() + " cannot be made a texture: " + SDL_GetError());
+    why_ = std::string("too large for the graphics card: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

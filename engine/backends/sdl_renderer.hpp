@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "backends/font_library.hpp"
@@ -36,6 +37,7 @@ class SdlRenderer : public Renderer {
   ~SdlRenderer() override;
 
   std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override;
+  std::string whyUnreadable() const override { return why_; }
   std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) override;
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
 
@@ -65,6 +67,7 @@ class SdlRenderer : public Renderer {
   int quads_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   FontLibrary fonts_;
+  std::string why_;  // of the last picture that failed to load
 };
 
 }  // namespace brunt::engine::backends

@@ -10,11 +10,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app_test_support.hpp"
+#include "game/game.hpp"
+#include "game/run/run_context.hpp"
+#include "game/run/run_scenes.hpp"
 
 namespace brunt::app {
 namespace {
@@ -107,6 +112,50 @@ class Window : public ::testing::Test {
   std::unique_ptr<Xvfb> server;
 };
 
+// The whole game in a real window, on the generated art, a fresh save and no sound.
+struct WindowGame {
+  WindowGame(int w, int h, const std::string& start, const std::string& json = "") : sounds(BRUNT_TEST_ASSET_DIR, std::nullopt) {
+    std::filesystem::create_directories(dir.path() / "data");
+    if (!json.empty()) std::ofstream(dir.path() / "data" / "gameData.json") << json;
+    engine::EngineConfig config;
+    config.dataDir = dir.path() / "data";
+    config.assetRoot = BRUNT_TEST_ASSET_DIR;
+    config.seed = 7;
+    engine = std::make_unique<engine::Engine>(config, engine::makeWindowBackend(test::backendSize(w, h)),
+                                              engine::makeNullAudio(sounds));
+    pinLoadedLibraries();
+    game::startGame(*engine, game::BootOptions{start});
+  }
+  ~WindowGame() { engine.reset(); }
+  test::TempDir dir;
+  engine::AssetLocator sounds;
+  std::unique_ptr<engine::Engine> engine;
+};
+
+SDL_Window* theWindow() { return SDL_GetWindowFromID(1); }
+
+// A click of the left button at a content point, as the window gets it (window units).
+void clickAt(const engine::Engine& engine, engine::Vec2 p) {
+  const engine::Screen& s = engine.screen();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(theWindow(), &ww, &wh);
+  const float perUnit = s.displayScale * static_cast<float>(ww) / static_cast<float>(s.pixelWidth);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.windowID = SDL_GetWindowID(theWindow());
+  e.button.x = static_cast<int>((p.x - s.originX) * perUnit);
+  e.button.y = static_cast<int>((p.y - s.originY) * perUnit);
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+}
+
+engine::Vec2 centre(const engine::DisplayObject& o) {
+  const engine::Rect r = o.contentBounds();
+  return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+}
+
 // Ticks (which pump the window's events) until `done`, for at most two seconds.
 template <class Done>
 bool tickUntil(engine::Engine& engine, Done done) {
@@ -178,6 +227,91 @@ TEST_F(Window, AResizedWindowGetsANewScreenAndF11FillsTheDisplay) {
   SDL_PushEvent(&f11);
   EXPECT_TRUE(tickUntil(*t.engine, [&] { return t.engine->screen().pixelWidth == 1024; }));
   EXPECT_EQ(t.engine->screen().pixelHeight, 768);
+}
+
+// A live resize in the middle of the map: the back button and the wallet keep to their
+// edges and the back button answers a click in the very next frame.
+TEST_F(Window, TheMapFollowsAResizeAtOnce) {
+  WindowGame g(640, 480, "carte", R"({"tutorial": 1})");
+  engine::Engine& e = *g.engine;
+  ASSERT_TRUE(tickUntil(e, [&] { return e.scenes().currentName() == "carte" && !e.scenes().inTransition(); }));
+  SDL_SetWindowSize(theWindow(), 1000, 400);
+  ASSERT_TRUE(tickUntil(e, [&] { return e.screen().pixelWidth == 1000; }));
+  const engine::Screen& s = e.screen();
+  ASSERT_LT(s.leftEdge(), -50);
+  engine::DisplayObject* back = e.scenes().findInCurrent("btBack");
+  engine::DisplayObject* wallet = e.scenes().findInCurrent("wallet");
+  ASSERT_TRUE(back && wallet);
+  EXPECT_NEAR(back->contentBounds().xMin, s.leftEdge() + 8, 0.01);
+  EXPECT_NEAR(back->contentBounds().yMin, s.topEdge() + 8, 0.01);
+  EXPECT_NEAR(wallet->contentBounds().xMin, s.leftEdge() + 4, 0.01);
+  EXPECT_NEAR(wallet->contentBounds().yMax, s.bottomEdge() - 4, 0.01);
+  clickAt(e, centre(*back));
+  e.tick(true);
+  EXPECT_EQ(e.scenes().currentName(), "menu") << "the click on the back button went through";
+}
+
+// The same in a run: the HUD keeps to the edges of a window made taller, then fullscreen,
+// and the pause button answers the next click.
+TEST_F(Window, ARunFollowsAResizeAtOnce) {
+  WindowGame g(1024, 576, "route66");
+  engine::Engine& e = *g.engine;
+  ASSERT_TRUE(tickUntil(e, [&] { return game::currentRunContext(e) && game::currentRunContext(e)->state.isPlaying; }));
+  for (auto [w, h] : {std::pair{700, 700}, std::pair{1024, 768}}) {
+    SDL_SetWindowSize(theWindow(), w, h);
+    ASSERT_TRUE(tickUntil(e, [&] { return e.screen().pixelWidth == w && e.screen().pixelHeight == h; })) << w;
+    const engine::Screen& s = e.screen();
+    const game::RunHud& hud = game::currentRunContext(e)->hud;
+    EXPECT_NEAR(centre(*hud.btJump).x, s.rightEdge() - 35, 0.01) << w;
+    EXPECT_NEAR(centre(*hud.btJump).y, s.bottomEdge() - 35, 0.01) << w;
+    EXPECT_NEAR(centre(*hud.btDash).x, s.leftEdge() + 35, 0.01) << w;
+    EXPECT_NEAR(centre(*hud.btPause).x, s.rightEdge() - 32, 0.01) << w;
+    EXPECT_NEAR(centre(*hud.btPause).y, s.topEdge() + 35, 0.01) << w;
+  }
+  clickAt(e, centre(*game::currentRunContext(e)->hud.btPause));
+  e.tick(true);
+  EXPECT_FALSE(game::currentRunContext(e)->state.isPlaying) << "the click paused the run";
+}
+
+// A pad through SDL's virtual joystick: plugged in while the game runs, its south button
+// jumps, west dashes, Start pauses and resumes, and pulling it out pauses the run.
+TEST_F(Window, APadPluggedInPlaysTheRunAndPullingItOutPausesIt) {
+  WindowGame g(640, 480, "route66");
+  engine::Engine& e = *g.engine;
+  auto run = [&]() -> game::RunContext& { return *game::currentRunContext(e); };
+  ASSERT_TRUE(tickUntil(e, [&] { return game::currentRunContext(e) && run().state.isPlaying; }));
+  test::LogCapture log;
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_Joystick* joystick = SDL_JoystickOpen(device);
+  ASSERT_NE(joystick, nullptr) << SDL_GetError();
+  ASSERT_TRUE(tickUntil(e, [&] { return log.count("plugged in") == 1; })) << "the pad was not opened";
+
+  auto button = [&](SDL_GameControllerButton b) {
+    SDL_JoystickSetVirtualButton(joystick, b, SDL_PRESSED);
+    e.tick(true);
+    SDL_JoystickSetVirtualButton(joystick, b, SDL_RELEASED);
+    e.tick(true);
+  };
+  // Standing on a quiet road, ready to jump.
+  auto& r = run();
+  r.state.distance = r.state.midPoint - 50;
+  ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hud.btXJump->alpha == 0 && r.hero.etat == game::Etat::Normal; }));
+  button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(r.state.onGround) << "south jumps";
+  ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hud.btXJump->alpha == 0; }));
+  r.hero.energy = r.state.maxEnergy;
+  button(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(r.hero.etat, game::Etat::Ram) << "west dashes";
+  button(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_FALSE(r.state.isPlaying) << "Start pauses";
+  button(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(r.state.isPlaying) << "and resumes";
+
+  SDL_JoystickClose(joystick);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+  ASSERT_TRUE(tickUntil(e, [&] { return log.count("unplugged") == 1; }));
+  EXPECT_FALSE(r.state.isPlaying) << "pulling the pad out pauses";
 }
 
 }  // namespace

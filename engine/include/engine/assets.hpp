@@ -24,8 +24,11 @@ class AssetLocator {
   // A sound: a name ending in ".mp3" may be supplied as ".ogg" or ".wav" of the same stem
   // (tried in that order, the exact name first), in each root before the next.
   std::optional<std::filesystem::path> findSound(std::string_view gamePath) const;
-  // Logs one warning per missing path for the whole program run.
+  // Logs one warning per path for the whole program run, in plain words:
+  // "picture not found: interface/bt_jump.png",
+  // "picture unreadable: interface/bt_jump.png (not a PNG)".
   void warnMissing(std::string_view kind, std::string_view gamePath) const;
+  void warnUnreadable(std::string_view kind, std::string_view gamePath, std::string_view why) const;
   // Every game path asked for so far (found or not), for the asset checks.
   const std::set<std::string>& requested() const { return requested_; }
   const std::set<std::string>& missing() const { return missing_; }

@@ -27,8 +27,10 @@ struct TextStyle {
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Null on failure (the caller draws a placeholder).
+  // Null on failure (the caller draws a placeholder and says why, in the player's words,
+  // from whyUnreadable: "not a PNG", ...). The renderer itself logs nothing of it.
   virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
+  virtual std::string whyUnreadable() const { return {}; }
   virtual std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) = 0;
   // Size a text would take, in pixels, without drawing it.
   virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;

@@ -101,8 +101,7 @@ Audio::Loaded Audio::registerSound(std::string_view gamePath, SoundKind kind) {
 
 void Audio::markUnreadable(SoundHandle handle, std::string_view why) {
   SoundEntry& e = entries_[static_cast<std::size_t>(handle)];
-  log::warn("cannot read the sound \"" + e.gamePath + "\" (" + e.file->string() + "): " +
-            std::string(why) + "; it stays silent");
+  assets_.warnUnreadable(e.kind == SoundKind::Effect ? "sound" : "music", e.gamePath, why);
   e.file.reset();
 }
 

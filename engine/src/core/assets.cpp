@@ -98,9 +98,25 @@ void AssetLocator::warnMissing(std::string_view kind, std::string_view gamePath)
     if (!warned_.emplace(gamePath).second) return;
   }
   std::string message(kind);
-  message += " not found: \"";
+  message += " not found: ";
   message += gamePath;
-  message += "\"";
+  log::warn(message);
+}
+
+void AssetLocator::warnUnreadable(std::string_view kind, std::string_view gamePath, std::string_view why) const {
+  {
+    std::lock_guard lock(mutex_);
+    missing_.emplace(gamePath);
+    if (!warned_.emplace(gamePath).second) return;
+  }
+  std::string message(kind);
+  message += " unreadable: ";
+  message += gamePath;
+  if (!why.empty()) {
+    message += " (";
+    message += why;
+    message += ")";
+  }
   log::warn(message);
 }
 

@@ -120,7 +120,7 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
   std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
   ++decodes_;
   if (!loaded) {
-    assets_.warnMissing("unreadable picture", path);
+    assets_.warnUnreadable("picture", path, renderer_.whyUnreadable());
     return nullptr;
   }
   const size_t bytes = static_cast<size_t>(std::max(0, loaded->width)) * static_cast<size_t>(std::max(0, loaded->height)) * 4;

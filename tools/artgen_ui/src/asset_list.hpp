@@ -60,6 +60,7 @@ void addStory(AssetList& list);
 void addTutorial(AssetList& list);
 void addMinigames(AssetList& list);  // also adds BruntFall
 void addBruntFall(AssetList& list);
+void addIcons(AssetList& list);  // the game's icon for the window and the desktop
 
 inline AssetList allAssets() {
   AssetList list;
@@ -71,6 +72,7 @@ inline AssetList allAssets() {
   addStory(list);
   addTutorial(list);
   addMinigames(list);
+  addIcons(list);
   return list;
 }
 
