@@ -231,6 +231,26 @@ TEST(Focus, ADialogKeepsTheHighlightAndANewScreenStartsWithout) {
   EXPECT_EQ(w.controlNames(), (std::vector<std::string>{"only"}));
 }
 
+// A screen that answers the keyboard answers the pad: a pad key nobody takes by its own
+// name comes again as the keyboard's key it stands for, down and up alike.
+TEST(Focus, APadKeyNobodyTakesIsTheKeyboardsKey) {
+  FocusWorld w;
+  w.show("arena", [&](Group& view, Scene&) { twoRows(w, view); });
+  std::vector<std::string> heard;
+  w.engine().input().addKeyListener([&](const KeyEvent& k) {
+    heard.push_back(k.keyName + (k.down ? " down" : " up"));
+    return k.keyName == "Left" || k.keyName == "P" || k.keyName == "PadNorth";
+  });
+  w.key("PadLeft");
+  w.key("PadStart");
+  w.key("PadNorth");
+  EXPECT_EQ(heard, (std::vector<std::string>{"PadLeft down", "Left down", "PadLeft up", "Left up", "PadStart down",
+                                             "P down", "PadStart up", "P up", "PadNorth down", "PadNorth up"}));
+  EXPECT_FALSE(w.engine().focus().shown()) << "all taken: nothing left for the highlight";
+  w.key("PadDown");
+  EXPECT_TRUE(w.engine().focus().shown()) << "Down was nobody's";
+}
+
 // A pinned object is placed again as soon as the screen changes: a touch arriving with the
 // new size finds it at its new place, in the same tick.
 TEST(Pins, FollowTheEdgesOfANewScreenBeforeItsFirstTouch) {

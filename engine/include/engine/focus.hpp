@@ -4,14 +4,16 @@
 // have their centre on screen; they are ordered as one reads: rows from the top, each row
 // from the left. A key no scene listener took is handled here:
 //
-//   Left, Right (pad: d-pad or left stick)   the previous or next control in reading order
+//   Left, Right                               the previous or next control in reading order
 //   Up, Down                                  the nearest control of the row above or below
-//   Return, Space (pad: south button)         a tap on the highlighted control, at its centre,
+//   Return, Space                             a tap on the highlighted control, at its centre,
 //                                             delivered like a finger's, so the control's
 //                                             own conditions decide; on a screen without
 //                                             controls, a tap in the middle of the screen
-//   Escape (pad: east button)                 a tap on the scene's back control (Scene::
+//   Escape                                    a tap on the scene's back control (Scene::
 //                                             setBackControls), where it has one that shows
+//
+// The pad reaches it through pad::keyboardFor (the d-pad, south, east).
 //
 // The highlight shows only once one of these keys was used, and goes again at the next
 // touch of the mouse or a finger and at every change of scene: touch play looks as ever.
@@ -37,6 +39,11 @@ inline constexpr std::string_view kSouth = "PadSouth", kEast = "PadEast", kWest 
 inline constexpr std::string_view kStart = "PadStart", kBack = "PadBack";
 inline constexpr std::string_view kLeftShoulder = "PadLeftShoulder", kRightShoulder = "PadRightShoulder";
 inline constexpr std::string_view kUp = "PadUp", kDown = "PadDown", kLeft = "PadLeft", kRight = "PadRight";
+// A pad's key that no listener took is offered again as the keyboard's key it stands for,
+// so a screen that answers the keyboard answers the pad too: the d-pad and the stick are
+// the arrows, south is Space (jump, or press), east is Escape (back), Start is P (pause).
+// Empty for the others.
+std::string_view keyboardFor(std::string_view padKey);
 }  // namespace pad
 
 class Focus {

@@ -3,7 +3,10 @@
 // headless harness) and dispatched at the start of the next tick, one by one, in arrival
 // order. A touch goes to the objects under its point from the topmost down, then to the
 // screen-wide listeners; a listener that returns true claims it and ends the walk.
-// Invisible objects and objects at opacity 0 take no touches.
+// Invisible objects and objects at opacity 0 take no touches. A key goes to the key
+// listeners in the order they were added until one takes it; a game controller's key that
+// none takes is offered again as the keyboard's key it stands for (engine/focus.hpp); what
+// is left goes to the engine's focus navigation.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -82,6 +85,7 @@ class Input {
   };
   void dispatchTouch(Group& root, const Queued& q);
   void dispatchKey(const KeyEvent& key);
+  bool offerKey(const KeyEvent& key);  // to the listeners; true when one took it
   void dispatchSystem(SystemEvent event);
   void sweep();
   Active& activeFor(int id, float x, float y);

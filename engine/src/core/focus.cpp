@@ -28,6 +28,17 @@ bool shows(const DisplayObject& o) {
 
 }  // namespace
 
+std::string_view pad::keyboardFor(std::string_view padKey) {
+  if (padKey == kLeft) return "Left";
+  if (padKey == kRight) return "Right";
+  if (padKey == kUp) return "Up";
+  if (padKey == kDown) return "Down";
+  if (padKey == kSouth) return "Space";
+  if (padKey == kEast) return "Escape";
+  if (padKey == kStart) return "P";
+  return {};
+}
+
 Focus::Focus(Input& input, SceneManager& scenes, const Screen& screen)
     : input_(input), scenes_(scenes), screen_(screen) {
   controls_.reserve(64);
@@ -185,17 +196,14 @@ void Focus::press(DisplayObject* target) {
 
 bool Focus::onKey(const KeyEvent& key) {
   const std::string_view k = key.keyName;
-  const bool moveKey = isAny(k, {"Left", "Right", "Up", "Down", pad::kLeft, pad::kRight, pad::kUp, pad::kDown});
-  const bool pressKey = isAny(k, {"Return", "Keypad Enter", "Space", pad::kSouth});
-  const bool backKey = isAny(k, {"Escape", pad::kEast});
+  const bool moveKey = isAny(k, {"Left", "Right", "Up", "Down"});
+  const bool pressKey = isAny(k, {"Return", "Keypad Enter", "Space"});
+  const bool backKey = k == "Escape";
   if (!moveKey && !pressKey && !backKey) return false;
   if (!key.down) return true;
   if (!sync()) return true;
   if (moveKey) {
-    const Move m = isAny(k, {"Left", pad::kLeft})   ? Move::Previous
-                   : isAny(k, {"Right", pad::kRight}) ? Move::Next
-                   : isAny(k, {"Up", pad::kUp})       ? Move::Up
-                                                      : Move::Down;
+    const Move m = k == "Left" ? Move::Previous : k == "Right" ? Move::Next : k == "Up" ? Move::Up : Move::Down;
     move(m);
     return true;
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/focus.hpp"
+
 namespace brunt::engine {
 
 namespace {
@@ -163,12 +165,25 @@ void Input::dispatchTouch(Group& root, const Queued& q) {
   }
 }
 
-void Input::dispatchKey(const KeyEvent& key) {
+bool Input::offerKey(const KeyEvent& key) {
   const size_t n = listeners_.size();
   for (size_t i = 0; i < n; ++i) {
     ScreenListener* l = listeners_[i].get();
     if (l->dead || !l->key) continue;
-    if (l->key(key)) return;
+    if (l->key(key)) return true;
+  }
+  return false;
+}
+
+void Input::dispatchKey(const KeyEvent& key) {
+  if (offerKey(key)) return;
+  if (const std::string_view keyboard = pad::keyboardFor(key.keyName); !keyboard.empty()) {
+    // Nobody wanted the pad's own name: it is the keyboard's key it stands for.
+    KeyEvent standIn = key;
+    standIn.keyName.assign(keyboard);
+    if (offerKey(standIn)) return;
+    if (unclaimedKey_) unclaimedKey_(standIn);
+    return;
   }
   if (unclaimedKey_) unclaimedKey_(key);
 }
