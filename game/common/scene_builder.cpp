@@ -15,6 +15,7 @@ T* placed(T* object, std::string_view name, At at) {
   object->anchorY = at.anchorY;
   object->x = at.x;
   object->y = at.y;
+  if (at.pin.fromX != engine::HEdge::None || at.pin.fromY != engine::VEdge::None) object->display().pin(*object, at.pin);
   return object;
 }
 

@@ -16,6 +16,9 @@ namespace brunt::game {
 struct At {
   float x = 0, y = 0;
   float anchorX = 0.5f, anchorY = 0.5f;
+  // From a screen edge: the pinned axes are placed again on every resize (x and y stay
+  // for an axis the pin leaves alone).
+  engine::Pin pin{};
 };
 
 struct TextStyle {

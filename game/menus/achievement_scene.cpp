@@ -73,7 +73,7 @@ class AchievementScene : public engine::Scene {
     v.plaqueStatus = place.text("plaqueStatus", "", {"FrancoisOne", 15}, {.x = textLeft, .y = kStatusY, .anchorX = 0});
 
     auto* back = place.image("btBack", "interface/btBack.png", 61, 60,
-                             {.x = screen.leftEdge() + 8 + 30.5f, .y = screen.topEdge() + 8 + 30});
+                             {.pin = {engine::HEdge::Left, 8 + 30.5f, engine::VEdge::Top, 8 + 30}});
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
   }
 

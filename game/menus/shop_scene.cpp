@@ -107,10 +107,9 @@ class ShopScene : public engine::Scene {
     v.info->anchorX = v.info->anchorY = 0;
     v.info->name = "info";
 
-    const float buttonsY = screen.bottomEdge() - 40;
-    v.playBtn = place.image("playBtn", "interface/shop/btMenu.png", 80, 34, {.x = screen.rightEdge() - 150, .y = buttonsY});
+    v.playBtn = place.image("playBtn", "interface/shop/btMenu.png", 80, 34, {.pin = {engine::HEdge::Right, -150, engine::VEdge::Bottom, -40}});
     v.playBtn->addTapListener([this](const engine::TapEvent&) { return goBack(); });
-    v.rePlay = place.image("rePlay", "interface/shop/btReplay.png", 90, 34, {.x = screen.rightEdge() - 55, .y = buttonsY});
+    v.rePlay = place.image("rePlay", "interface/shop/btReplay.png", 90, 34, {.pin = {engine::HEdge::Right, -55, engine::VEdge::Bottom, -40}});
     v.rePlay->addTapListener([this](const engine::TapEvent&) { return returnGame(); });
     v.wallet = makeWalletPanel(engine, view, progress);
 

@@ -58,7 +58,7 @@ class MinigameScene : public engine::Scene {
     SceneBuilder place(engine, view);
     place.image("background", "interface/minigame.png", 579, 368, {.x = screen.centerX(), .y = screen.centerY()});
     v_->back = place.image("btBack", "interface/btBack.png", 61, 60,
-                           {.x = screen.leftEdge(), .y = screen.topEdge(), .anchorX = 0, .anchorY = 0});
+                           {.anchorX = 0, .anchorY = 0, .pin = {engine::HEdge::Left, 0, engine::VEdge::Top, 0}});
     for (size_t i = 0; i < std::size(kRows); ++i) {
       const Row& row = kRows[i];
       const bool unlocked = progress.unlocked(row.unlock);

@@ -36,6 +36,8 @@ class AssetLocator {
   const std::filesystem::path& builtinRoot() const { return builtin_; }
 
  private:
+  // Notes the path as missing; true the first time it is warned about.
+  bool firstWarningFor(std::string_view gamePath) const;
   std::filesystem::path builtin_;
   std::optional<std::filesystem::path> override_;
   mutable std::mutex mutex_;  // the sound device's thread may look files up too

@@ -91,32 +91,21 @@ std::optional<std::filesystem::path> AssetLocator::findSound(std::string_view ga
   return std::nullopt;
 }
 
+bool AssetLocator::firstWarningFor(std::string_view gamePath) const {
+  std::lock_guard lock(mutex_);
+  missing_.emplace(gamePath);
+  return warned_.emplace(gamePath).second;
+}
+
 void AssetLocator::warnMissing(std::string_view kind, std::string_view gamePath) const {
-  {
-    std::lock_guard lock(mutex_);
-    missing_.emplace(gamePath);
-    if (!warned_.emplace(gamePath).second) return;
-  }
-  std::string message(kind);
-  message += " not found: ";
-  message += gamePath;
-  log::warn(message);
+  if (!firstWarningFor(gamePath)) return;
+  log::warn(std::string(kind) + " not found: " + std::string(gamePath));
 }
 
 void AssetLocator::warnUnreadable(std::string_view kind, std::string_view gamePath, std::string_view why) const {
-  {
-    std::lock_guard lock(mutex_);
-    missing_.emplace(gamePath);
-    if (!warned_.emplace(gamePath).second) return;
-  }
-  std::string message(kind);
-  message += " unreadable: ";
-  message += gamePath;
-  if (!why.empty()) {
-    message += " (";
-    message += why;
-    message += ")";
-  }
+  if (!firstWarningFor(gamePath)) return;
+  std::string message = std::string(kind) + " unreadable: " + std::string(gamePath);
+  if (!why.empty()) message += " (" + std::string(why) + ")";
   log::warn(message);
 }
 
