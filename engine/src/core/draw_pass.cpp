@@ -140,8 +140,8 @@ struct Painter {
   void ring(const Rect& r, const Affine& toPixels) {
     constexpr float kGap = 2, kBand = 3, kLine = 1;
     const Color dark{0.08f, 0.05f, 0.02f, 0.9f}, light{1, 0.85f, 0.2f, 1};
-    auto frame = [&](float out, float width, Color c) {
-      const float x0 = r.xMin - out, y0 = r.yMin - out, x1 = r.xMax + out, y1 = r.yMax + out;
+    auto frame = [&](float outset, float width, Color c) {
+      const float x0 = r.xMin - outset, y0 = r.yMin - outset, x1 = r.xMax + outset, y1 = r.yMax + outset;
       quad(nullptr, 0, 0, 0, 0, toPixels, x0, y0, x1, y0 + width, c);
       quad(nullptr, 0, 0, 0, 0, toPixels, x0, y1 - width, x1, y1, c);
       quad(nullptr, 0, 0, 0, 0, toPixels, x0, y0 + width, x0 + width, y1 - width, c);
