@@ -19,8 +19,9 @@ constexpr float kGroundPictureTop = 329;
 
 std::string asset(const char* file) { return std::string(kDir) + file; }
 
-engine::Image* image(FallGame& g, const std::string& path, float w, float h, float x, float y, const char* name) {
-  return g.place.image(name, path, w, h, {.x = x, .y = y});
+engine::Image* image(FallGame& g, const std::string& path, float w, float h, float x, float y, const char* name,
+                     engine::Pin pin = {}) {
+  return g.place.image(name, path, w, h, {.x = x, .y = y, .pin = pin});
 }
 
 engine::Body* staticBody(FallGame& g, engine::DisplayObject* view, const char* bodyName,
@@ -167,15 +168,21 @@ void buildFallGame(FallGame& g, const OutlineSet* outlines) {
   // The jump arrow points up; the two walking arrows sit in the screen's bottom-left corner.
   g.up = image(g, asset("leftx.png"), 70, 50, engine::kContentWidth - 33, engine::kContentHeight - 43, "up");
   g.up->rotation = 90;
-  g.left = image(g, asset("leftx.png"), 70, 50, screen.leftEdge() + 42, screen.bottomEdge() - 32, "left");
-  g.right = image(g, asset("leftx.png"), 70, 50, g.left->x + 78, g.left->y, "right");
+  // The walking arrows and the pause keep to their corners when the window changes.
+  using engine::HEdge;
+  using engine::VEdge;
+  g.left = image(g, asset("leftx.png"), 70, 50, screen.leftEdge() + 42, screen.bottomEdge() - 32, "left",
+                 {HEdge::Left, 42, VEdge::Bottom, -32});
+  g.right = image(g, asset("leftx.png"), 70, 50, g.left->x + 78, g.left->y, "right",
+                  {HEdge::Left, 42 + 78, VEdge::Bottom, -32});
   g.right->xScale = -1;
 
   g.btResume = image(g, asset("bt_resume.png"), 46, 46, engine::kContentWidth / 2, engine::kContentHeight / 2,
                      "btResume");
   g.btResume->alpha = 0;
-  g.btPause = image(g, asset("bt_pause.png"), 46, 46, screen.rightEdge() - 29, screen.topEdge() + 29, "btPause");
-  g.btQuit = image(g, asset("bt_quit.png"), 45, 45, g.btPause->x, g.btPause->y, "btQuit");
+  const engine::Pin corner{HEdge::Right, -29, VEdge::Top, 29};
+  g.btPause = image(g, asset("bt_pause.png"), 46, 46, screen.rightEdge() - 29, screen.topEdge() + 29, "btPause", corner);
+  g.btQuit = image(g, asset("bt_quit.png"), 45, 45, g.btPause->x, g.btPause->y, "btQuit", corner);
   g.btQuit->alpha = 0;
   g.gameOver = image(g, asset("gameover.png"), 269, 29, 256, 170, "gameOver");
   g.replay = image(g, asset("replay.png"), 123, 19, 256 + 72, 215, "replay");

@@ -122,7 +122,12 @@ void WacknerdScene::build(engine::Group& view) {
       ->xScale = -1;
 
   // The shared buttons at the sizes of their pictures (the run draws them so too).
-  const At corner{.x = screen.rightEdge(), .y = top, .anchorX = 1, .anchorY = 0};
+  // The pause and its quit keep to the top-right corner when the window changes.
+  const At corner{.x = screen.rightEdge(),
+                  .y = top,
+                  .anchorX = 1,
+                  .anchorY = 0,
+                  .pin = {engine::HEdge::Right, 0, engine::VEdge::Top, 0}};
   v.btQuit = place.image("btQuit", "interface/btBack.png", 61, 60, corner);
   v.btPause = place.image("btPause", "interface/btPause.png", 60, 60, corner);
   v.btResume = place.image("btResume", "interface/btPlay.png", 60, 59, {.x = cx, .y = cy});

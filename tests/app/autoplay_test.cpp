@@ -11,6 +11,7 @@
 #include "app/bot_model.hpp"
 #include "app/program.hpp"
 #include "app_test_support.hpp"
+#include "engine/screen.hpp"
 #include "game/game.hpp"
 
 namespace brunt::app {
@@ -201,6 +202,49 @@ TEST_F(BotOnTheRoad, ARecordingThatCannotBeWrittenStopsTheStart) {
   EXPECT_EQ(runProgram(o, boot, out, err), 1);
   EXPECT_NE(err.str().find("--record: cannot write"), std::string::npos) << err.str();
 }
+
+}  // namespace
+}  // namespace brunt::app
+
+namespace brunt::app {
+namespace {
+
+// The mini-games' corner controls follow a window that changes its size mid-game.
+struct CornerCase {
+  std::string scene;
+  float fromRight;  // the pause button's x, from the right edge of what shows
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.scene; }
+
+class MiniGameCorners : public BotOnTheRoad, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(MiniGameCorners, ThePauseButtonKeepsToTheCornerAfterAResize) {
+  std::ofstream(dir / "resize.txt") << "6 size 1280 720\n";
+  Options o = options(3, 10);
+  o.startScene = GetParam().scene;
+  o.input = dir / "resize.txt";
+  o.trace = {"@btPause.x", "@btPause.y"};
+  o.traceOut = dir / "trace.csv";
+  ASSERT_EQ(run(o), 0);
+  const auto rows = lines("trace.csv");
+  ASSERT_EQ(rows.size(), 11u);
+  const auto at = [&](size_t frame) {
+    std::istringstream cells(rows[frame]);
+    std::string cell;
+    std::vector<std::string> c;
+    while (std::getline(cells, cell, ',')) c.push_back(cell);
+    return std::pair{std::stof(c.at(2)), std::stof(c.at(3))};
+  };
+  const engine::Screen before = engine::computeScreen(1024, 768), after = engine::computeScreen(1280, 720);
+  EXPECT_FLOAT_EQ(at(5).first, before.rightEdge() + GetParam().fromRight) << rows[5];
+  EXPECT_FLOAT_EQ(at(6).first, after.rightEdge() + GetParam().fromRight) << rows[6];
+  EXPECT_FLOAT_EQ(at(6).second, at(5).second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MiniGameCorners,
+                         ::testing::Values(CornerCase{"bruntfall", -29}, CornerCase{"wacknerd", 0}),
+                         [](const auto& c) { return c.param.scene; });
 
 }  // namespace
 }  // namespace brunt::app
