@@ -91,8 +91,10 @@ class RunBench {
     config.assetRoot = assetRoot();
     config.seed = 7;
     audioAssets_ = std::make_unique<engine::AssetLocator>(config.assetRoot, std::nullopt);
-    auto backend = draw_ ? engine::makeOffscreenBackend({1024, 768, false, "The Brunt"})
-                         : engine::makeNullBackend({});
+    engine::BackendOptions size;
+    size.width = 1024;
+    size.height = 768;
+    auto backend = draw_ ? engine::makeOffscreenBackend(size) : engine::makeNullBackend({});
     engine_ = std::make_unique<engine::Engine>(config, std::move(backend), engine::makeNullAudio(*audioAssets_));
     game::startGame(*engine_, game::BootOptions{course_});
     for (int i = 0; i < 60; ++i) {
