@@ -248,3 +248,28 @@ INSTANTIATE_TEST_SUITE_P(Table, MiniGameCorners,
 
 }  // namespace
 }  // namespace brunt::app
+
+namespace brunt::app {
+namespace {
+
+// Without a mouse: the arcade cabinet's play button is reached and pressed with the arrows
+// and Return, and Escape pauses and resumes the game, as a player at a keyboard would.
+TEST_F(BotOnTheRoad, TheArcadeIsPlayedFromTheKeyboardAlone) {
+  writeSave(R"({"miniGame01": 1})");
+  std::ofstream(dir / "keys.txt") << "20 key Right\n25 key Right\n30 key Return\n50 key Escape\n60 key Escape\n";
+  Options o = options(3, 70);
+  o.startScene = "minigame";
+  o.input = dir / "keys.txt";
+  o.trace = {"wackState"};
+  o.traceOut = dir / "trace.csv";
+  ASSERT_EQ(run(o), 0);
+  const auto rows = lines("trace.csv");
+  ASSERT_EQ(rows.size(), 71u);
+  EXPECT_EQ(rows[29], "29,minigame,");  // the first key only shows the highlight
+  EXPECT_EQ(rows[30], "30,wacknerd,playing");
+  EXPECT_EQ(rows[50], "50,wacknerd,paused");
+  EXPECT_EQ(rows[60], "60,wacknerd,playing");
+}
+
+}  // namespace
+}  // namespace brunt::app
