@@ -271,9 +271,11 @@ void ProgramRun::noteFrame(int64_t waitUs) {
 bool ProgramRun::step() {
   if (failed_ || (options_.frames && frame_ >= *options_.frames)) return false;
   // The time since the last step is the wait for this frame (whoever paced it: the loop
-  // below, or the browser's).
+  // below, or the browser's). Headless nobody paces: the gap is the harness's own writing,
+  // not a wait.
   const auto begun = std::chrono::steady_clock::now();
-  if (pendingRow_) noteFrame(std::chrono::duration_cast<std::chrono::microseconds>(begun - lastStepEnd_).count());
+  if (pendingRow_)
+    noteFrame(paced() ? std::chrono::duration_cast<std::chrono::microseconds>(begun - lastStepEnd_).count() : 0);
   try {
     harness_->runFrame(++frame_);
     if (recorder_) recorder_->afterFrame();
