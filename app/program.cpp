@@ -213,7 +213,14 @@ std::optional<int> ProgramRun::start() {
   audio->setKeepLog(false);
 
   // The engine's tick pumps the window's events; closing the window or Ctrl+Q asks it to quit.
-  engine_ = std::make_unique<engine::Engine>(config, std::move(backend), std::move(audio));
+  // The store refuses to start (another copy on the folder, a save we may not read) rather
+  // than risk the player's progress.
+  try {
+    engine_ = std::make_unique<engine::Engine>(config, std::move(backend), std::move(audio));
+  } catch (const engine::StoreError& e) {
+    err << "the-brunt: " << e.what() << '\n';
+    return 1;
+  }
 
   // F3 belongs to the window, not to the game: the frame figures over the picture.
   if (!options.headless) {
@@ -225,7 +232,12 @@ std::optional<int> ProgramRun::start() {
     });
   }
 
-  boot_(*engine_, options.startScene);
+  try {
+    boot_(*engine_, options.startScene);
+  } catch (const engine::StoreError& e) {
+    err << "the-brunt: " << e.what() << '\n';
+    return 1;
+  }
   if (options.listScenes) {
     for (const auto& name : engine_->scenes().names()) out << name << '\n';
     out.flush();

@@ -9,7 +9,9 @@
 
 namespace brunt::game {
 
-// `registerScenes` runs once the shared values exist and before the first switch.
+// `registerScenes` runs once the box is loaded and before it is readied and saved: a start
+// scene that is not registered then stops the boot with nothing written (the program
+// refuses such a start). A failed save later shows a notice (watchSaves).
 Shared& runBoot(engine::Engine& engine, const BootOptions& options,
                 const std::function<void(const std::shared_ptr<Shared>&)>& registerScenes);
 

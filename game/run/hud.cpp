@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -205,7 +206,10 @@ void sizeDashBar(RunContext& ctx) {
 }
 
 int formatRounded(double value, std::span<char> out) {
-  const double r = engine::roundHalfUp(value);
+  // A number no play reaches is shown at the widest the counters take, never converted
+  // out of the integer's range (the game data keeps amounts far below this anyway).
+  constexpr double kWidest = 999'999'999'999'999;
+  const double r = std::isfinite(value) ? std::clamp(engine::roundHalfUp(value), -kWidest, kWidest) : 0;
   auto res = std::to_chars(out.data(), out.data() + out.size(), static_cast<long long>(r));
   return static_cast<int>(res.ptr - out.data());
 }

@@ -1,6 +1,8 @@
 // The key-value store: every operation of a box, the JSON file it keeps, the atomic save
 // with its backup, and what opening does with a file that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,8 @@
 #include <stdexcept>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,12 +243,25 @@ TEST_F(StoreTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
   box.store("moneyUsa", 1);
   ASSERT_TRUE(box.save());
   const std::string before = readFile(file());
-  fs::create_directory(dir / "gameData.json.tmp");  // the temporary file cannot be made
+  // The file's place is taken by a folder: the temporary file is written, the rename fails.
+  fs::rename(file(), dir / "kept.json");
+  fs::create_directories(file() / "inside");
   box.store("moneyUsa", 2);
   EXPECT_FALSE(box.save());
-  EXPECT_EQ(readFile(file()), before);
+  EXPECT_TRUE(fs::is_directory(file() / "inside"));
   EXPECT_EQ(box.saveCount(), 1);
+  EXPECT_EQ(box.failedSaveCount(), 1);
+  EXPECT_NE(box.lastSaveError().find("cannot rename over"), std::string::npos) << box.lastSaveError();
   EXPECT_TRUE(logged("save failed"));
+  EXPECT_EQ(filesStartingWith("gameData.json.tmp"), std::vector<std::string>{}) << "no temporary file left";
+
+  // The next save retries and, with the way clear again, writes the whole box.
+  fs::remove_all(file());
+  fs::rename(dir / "kept.json", file());
+  EXPECT_EQ(readFile(file()), before);
+  ASSERT_TRUE(box.save());
+  EXPECT_TRUE(box.lastSaveError().empty());
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 2"), std::string::npos);
 }
 
 // A file that does not parse is moved aside (byte for byte), then the backup is tried.
@@ -350,6 +367,129 @@ TEST_F(StoreTest, KeepAsideAfterARecoveryCopiesTheBackupTheValuesCameFrom) {
   auto kept = box.keepAside("wrong-kind");
   ASSERT_TRUE(kept);
   EXPECT_EQ(readFile(*kept), R"({"volume": [1, 2]})");
+}
+
+// Files no save of ours can be: refused before they are parsed (no recursion, no unbounded
+// read, no wait on a FIFO), named in the log with the reason, moved aside, and the backup
+// loads in their place.
+struct HostileFile {
+  const char* what;
+  std::function<void(const fs::path& file)> make;
+  const char* reason;  // part of the log line
+};
+
+std::string nested(int depth) { return "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+TEST_F(StoreTest, HostileFilesAreRefusedKeptAsideAndTheBackupLoads) {
+  const HostileFile cases[] = {
+      {"nested 100,000 deep", [](const fs::path& f) { writeFile(f, nested(100000)); }, "levels deep"},
+      {"nested one level too deep", [](const fs::path& f) { writeFile(f, nested(kMaxDepth)); }, "levels deep"},
+      {"larger than a save can be",
+       [](const fs::path& f) { writeFile(f, "{\"moneyUsa\": 1" + std::string(2 << 20, ' ') + "}"); }, "bytes"},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "not a regular file"},
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "x"); }, "folder"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeFile(dir / "gameData.json.bak", R"({"moneyUsa": 99})");
+    c.make(file());
+    lines.clear();
+    Store store(dir);
+    Box& box = store.open("gameData");
+    EXPECT_EQ(box.openReport(), "recovered from backup") << c.what;
+    EXPECT_EQ(box.number("moneyUsa"), 99) << c.what;
+    EXPECT_TRUE(logged(c.reason)) << c.what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "gameData.json.unreadable-1"))) << c.what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file()))) << c.what;
+    ASSERT_TRUE(box.save()) << c.what;
+    EXPECT_NE(readFile(file()).find("99"), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(StoreTest, NestingWithinTheBoundLoadsAndSavesBack) {
+  // Values of kinds we do not know are kept up to the bound, however they nest.
+  writeFile(file(), nested(kMaxDepth - 1));
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.openReport(), "loaded");
+  EXPECT_EQ(box.kind("a"), ValueKind::Other);
+  ASSERT_TRUE(box.save());
+  Box again("gameData", file());
+  again.load();
+  EXPECT_EQ(again.openReport(), "loaded");
+}
+
+TEST_F(StoreTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("moneyUsa", 1);
+  ASSERT_TRUE(box.save());
+  fs::create_directories(dir / "gameData.json.bak" / "in-the-way");
+  box.store("moneyUsa", 500);
+  EXPECT_TRUE(box.save());
+  EXPECT_EQ(box.failedSaveCount(), 0);
+  EXPECT_NE(readFile(file()).find("500"), std::string::npos);
+  EXPECT_TRUE(logged("saved without a backup")) << "the lost backup is said";
+}
+
+TEST_F(StoreTest, ASymlinkedSaveIsWrittenThroughToItsTarget) {
+  fs::create_directories(dir / "elsewhere");
+  writeFile(dir / "elsewhere" / "real.json", R"({"moneyUsa": 7})");
+  fs::create_symlink(fs::path("elsewhere") / "real.json", file());
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.number("moneyUsa"), 7);
+  box.store("moneyUsa", 8);
+  ASSERT_TRUE(box.save());
+  ASSERT_TRUE(fs::is_symlink(file())) << "the link stays a link";
+  EXPECT_NE(readFile(dir / "elsewhere" / "real.json").find("8"), std::string::npos);
+  EXPECT_NE(readFile(dir / "gameData.json.bak").find("7"), std::string::npos);
+  EXPECT_TRUE(filesStartingWith("gameData.json.tmp").empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "elsewhere"), fs::directory_iterator()), 1);
+}
+
+TEST_F(StoreTest, TemporaryFilesOfACutShortSaveAreSweptAtOpen) {
+  writeFile(dir / "gameData.json.tmp-a1b2c3", "{\"moneyUsa\": 12");
+  writeFile(dir / "gameData.json.tmp", "{");
+  writeFile(file(), R"({"moneyUsa": 11})");
+  Store store(dir);
+  EXPECT_EQ(store.open("gameData").number("moneyUsa"), 11);
+  EXPECT_TRUE(filesStartingWith("gameData.json.tmp").empty());
+}
+
+TEST_F(StoreTest, ASecondStoreOnTheSameFolderIsRefusedUntilTheFirstGoes) {
+  auto first = std::make_unique<Store>(dir);
+  first->open("gameData").store("moneyUsa", 3);
+  ASSERT_TRUE(first->open("gameData").save());
+  try {
+    Store second(dir);
+    ADD_FAILURE() << "two stores on one folder";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("another copy of the game"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
+  }
+  EXPECT_NE(readFile(file()).find("3"), std::string::npos);
+  first.reset();
+  Store third(dir);
+  EXPECT_EQ(third.open("gameData").number("moneyUsa"), 3);
+}
+
+TEST_F(StoreTest, ASaveThePermissionsKeepUsFromIsNotTakenForABrokenOne) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file: the permissions cannot keep it out";
+  writeFile(file(), R"({"moneyUsa": 40})");
+  fs::permissions(file(), fs::perms::none);
+  try {
+    Store store(dir);
+    store.open("gameData");
+    ADD_FAILURE() << "opened a save it may not read";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("gameData.json cannot be read"), std::string::npos) << e.what();
+  }
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(file()), R"({"moneyUsa": 40})") << "left as it was";
+  EXPECT_TRUE(filesStartingWith("gameData.json.").empty());
 }
 
 }  // namespace

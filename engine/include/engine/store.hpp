@@ -1,13 +1,18 @@
 #pragma once
 // The key-value store: boxes by name, each a JSON file "<name>.json" in the data folder.
 // A value is a number or a list of two or three numbers. Saving is atomic (temporary
-// file, flush, rename) and keeps the previous file as "<name>.json.bak". A box that
-// cannot be read is moved aside under a new name, never deleted; then the backup is
-// tried; failing both the box starts empty and the log says so.
+// file of a unique name, flush, rename) and keeps the previous file as "<name>.json.bak";
+// a save through a symbolic link writes its target. A box that cannot be read (not JSON,
+// nested deeper than kMaxDepth, larger than 1 MB, not a regular file) is moved aside
+// under a new name, never deleted; then the backup is tried; failing both the box starts
+// empty and the log says so. A file the permissions keep us from reading is not treated
+// as broken: opening throws StoreError, so nobody starts from nothing by mistake. One
+// process at a time owns a data folder: the Store holds a lock on it for its whole life.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,6 +21,17 @@
 namespace brunt::engine {
 
 using StoreValue = std::variant<double, std::vector<double>>;
+
+// What stops a start rather than lose a save: the data folder is in use by another copy,
+// or the saved box is there but may not be read.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// How deep a saved box may nest (the box itself, a list, and room for values of kinds we
+// keep without knowing them). Deeper files are refused before they are parsed.
+inline constexpr int kMaxDepth = 16;
 
 // What a key holds: Other is a value of no kind the store knows (text, a list of the wrong
 // length, ...) found in the file; it is kept and written back untouched until replaced.
@@ -53,9 +69,14 @@ class Box {
   void erase(std::string_view key);
   std::vector<std::string> keys() const;  // sorted
 
-  // Writes the whole box; false (and a log line) when the disk refused.
+  // Writes the whole box; false (and a log line) when the disk refused. Every save writes
+  // the whole box, so the next one retries whatever a failed one could not write.
   bool save();
   int saveCount() const { return saveCount_; }
+  // Saves that failed since the box was opened, and why the last one did (empty after a
+  // save that worked): what the game shows the player.
+  int failedSaveCount() const { return failedSaveCount_; }
+  const std::string& lastSaveError() const { return lastSaveError_; }
   // Copies the file as it is on disk now (or, after a recovery and before any save, the
   // backup the box was loaded from) to a new name beside it ("<file>.<why>-<n>"); returns
   // that name, or nothing when there is no such file.
@@ -65,6 +86,7 @@ class Box {
 
   // Engine side: loads the file (with the recovery described above). An unreadable file
   // is renamed "<file>.unreadable-<n>"; a missing file with a backup loads the backup.
+  // Throws StoreError when the file or its backup is there but forbidden to us.
   void load();
 
  private:
@@ -73,12 +95,15 @@ class Box {
   std::filesystem::path file_;
   std::unique_ptr<Impl> impl_;
   int saveCount_ = 0;
+  int failedSaveCount_ = 0;
+  std::string lastSaveError_;
   std::string openReport_;
 };
 
 class Store {
  public:
-  explicit Store(std::filesystem::path dataDir);  // created when missing
+  // The folder is created when missing. Throws StoreError when another process holds it.
+  explicit Store(std::filesystem::path dataDir);
   ~Store();
   // Opens (and loads once) the box of that name; the same Box on every call.
   Box& open(std::string_view name);
@@ -86,7 +111,9 @@ class Store {
   const std::filesystem::path& dataDir() const { return dir_; }
 
  private:
+  struct Lock;
   std::filesystem::path dir_;
+  std::unique_ptr<Lock> lock_;
   std::map<std::string, std::unique_ptr<Box>, std::less<>> boxes_;
 };
 

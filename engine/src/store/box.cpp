@@ -1,4 +1,5 @@
 // A box in memory: its values by key, loading with recovery, saving the whole box.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -58,15 +59,74 @@ json toJson(const StoreValue& value) {
   return list;
 }
 
-// A parsed box must be an object; anything else is as unreadable as garbage.
-std::optional<std::map<std::string, json, std::less<>>> parseBox(const fs::path& file) {
-  auto text = boxfile::readAll(file);
-  if (!text) return std::nullopt;
-  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  std::map<std::string, json, std::less<>> values;
-  for (auto it = doc.begin(); it != doc.end(); ++it) values.emplace(it.key(), it.value());
-  return values;
+// Deepest nesting of arrays and objects in a JSON text, counted without recursion (strings
+// skipped), so a file of a million brackets costs one pass and no stack.
+int nestingDepth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') inString = true;
+    else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+    else if (c == ']' || c == '}') --depth;
+  }
+  return deepest;
+}
+
+struct Parsed {
+  boxfile::ReadResult::Status status = boxfile::ReadResult::Status::Missing;
+  std::map<std::string, json, std::less<>> values;  // Ok
+  std::string why;                                  // otherwise
+};
+
+// A box file: a JSON object, no deeper than kMaxDepth; anything else is unreadable.
+Parsed parseBox(const fs::path& file) {
+  using Status = boxfile::ReadResult::Status;
+  Parsed out;
+  boxfile::ReadResult read = boxfile::readBounded(file);
+  out.status = read.status;
+  out.why = read.why;
+  if (read.status != Status::Ok) return out;
+  out.status = Status::Unreadable;
+  if (const int depth = nestingDepth(read.text); depth > kMaxDepth) {
+    out.why = "it nests " + std::to_string(depth) + " levels deep, more than a box holds (" +
+              std::to_string(kMaxDepth) + ")";
+    return out;
+  }
+  json doc = json::parse(read.text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    out.why = read.text.empty() ? "it is empty" : "it is not JSON";
+    return out;
+  }
+  if (!doc.is_object()) {
+    out.why = "it holds no box (a JSON object)";
+    return out;
+  }
+  for (auto it = doc.begin(); it != doc.end(); ++it) out.values.emplace(it.key(), std::move(it.value()));
+  out.status = Status::Ok;
+  return out;
+}
+
+[[noreturn]] void forbidden(const std::string& box, const fs::path& file, const std::string& why) {
+  throw StoreError("box " + box + ": " + file.string() + " cannot be read (" + why +
+                   "); it is left as it is. Give the game back the right to read it, or move it away to start over");
+}
+
+// Temporary files of saves that were cut short (the program killed mid-save): whoever
+// holds the folder's lock may sweep them.
+void removeStaleTemporaries(const fs::path& file) {
+  std::error_code ec;
+  const std::string prefix = file.filename().string() + ".tmp";
+  for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) fs::remove(it->path(), ec);
+  }
 }
 
 }  // namespace
@@ -143,17 +203,23 @@ std::vector<std::string> Box::keys() const {
 
 bool Box::save() {
   if (impl_->mustNotOverwrite) {
-    log::error("box " + name_ + ": not saved, " + file_.string() +
-               " could not be read nor moved aside and would be lost");
+    lastSaveError_ = file_.string() + " could not be read nor moved aside and would be lost";
+    ++failedSaveCount_;
+    log::error("box " + name_ + ": not saved, " + lastSaveError_);
     return false;
   }
   json doc = json::object();
   for (const auto& [k, v] : impl_->values) doc[k] = v;
-  std::string error;
-  if (!boxfile::writeAtomically(file_, doc.dump(2) + "\n", error)) {
+  std::string error, warning;
+  const bool ok = boxfile::writeAtomically(file_, doc.dump(2) + "\n", error, warning);
+  if (!warning.empty()) log::warn("box " + name_ + ": saved without a backup: " + warning);
+  if (!ok) {
+    lastSaveError_ = error;
+    ++failedSaveCount_;
     log::error("box " + name_ + ": save failed: " + error);
     return false;
   }
+  lastSaveError_.clear();
   ++saveCount_;
   return true;
 }
@@ -178,47 +244,51 @@ std::optional<fs::path> Box::keepAside(std::string_view why) const {
 namespace {
 
 // Moves an unreadable file out of the way under a name of its own; false if it stays.
-bool moveAside(const std::string& box, const fs::path& file) {
+bool moveAside(const std::string& box, const fs::path& file, const std::string& why) {
   const fs::path aside = boxfile::freshSibling(file, "unreadable");
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec) {
-    log::error("box " + box + ": " + file.string() + " is unreadable and cannot be moved aside: " + ec.message());
+    log::error("box " + box + ": " + file.string() + " is unreadable (" + why +
+               ") and cannot be moved aside: " + ec.message());
     return false;
   }
-  log::warn("box " + box + ": " + file.string() + " is unreadable; kept as " + aside.string());
+  log::warn("box " + box + ": " + file.string() + " is unreadable (" + why + "); kept as " + aside.string());
   return true;
 }
 
 }  // namespace
 
 void Box::load() {
+  using Status = boxfile::ReadResult::Status;
   impl_->values.clear();
   impl_->mustNotOverwrite = false;
   impl_->fromBackup = false;
-  std::error_code ec;
-  const bool hasFile = fs::exists(file_, ec);
-  if (hasFile) {
-    if (auto values = parseBox(file_)) {
-      impl_->values = std::move(*values);
-      openReport_ = "loaded";
-      log::info("box " + name_ + ": loaded " + std::to_string(impl_->values.size()) + " keys from " + file_.string());
-      return;
-    }
-    if (!moveAside(name_, file_)) impl_->mustNotOverwrite = true;
+  removeStaleTemporaries(boxfile::writeTarget(file_));
+  Parsed main = parseBox(file_);
+  if (main.status == Status::Forbidden) forbidden(name_, file_, main.why);
+  if (main.status == Status::Ok) {
+    impl_->values = std::move(main.values);
+    openReport_ = "loaded";
+    log::info("box " + name_ + ": loaded " + std::to_string(impl_->values.size()) + " keys from " + file_.string());
+    return;
   }
+  const bool hasFile = main.status != Status::Missing;
+  if (hasFile && !moveAside(name_, file_, main.why)) impl_->mustNotOverwrite = true;
   const fs::path backup = boxfile::backupOf(file_);
-  if (fs::exists(backup, ec)) {
-    if (auto values = parseBox(backup)) {
-      impl_->values = std::move(*values);
-      impl_->fromBackup = true;
-      openReport_ = "recovered from backup";
-      log::warn("box " + name_ + ": recovered " + std::to_string(impl_->values.size()) + " keys from the backup " +
-                backup.string());
-      return;
-    }
+  Parsed old = parseBox(backup);
+  if (old.status == Status::Forbidden) forbidden(name_, backup, old.why);
+  if (old.status == Status::Ok) {
+    impl_->values = std::move(old.values);
+    impl_->fromBackup = true;
+    openReport_ = "recovered from backup";
+    log::warn("box " + name_ + ": recovered " + std::to_string(impl_->values.size()) + " keys from the backup " +
+              backup.string());
+    return;
+  }
+  if (old.status == Status::Unreadable) {
     // The next save would copy over it: keep the broken backup too.
-    moveAside(name_, backup);
+    moveAside(name_, backup, old.why);
   } else if (!hasFile) {
     openReport_ = "new";
     log::info("box " + name_ + ": no file yet, starting empty (" + file_.string() + ")");

@@ -1,13 +1,28 @@
-// The boxes of the store, each loaded once when first opened.
+// The boxes of the store, each loaded once when first opened, and the lock that keeps a
+// second copy of the game out of the same data folder.
 #include "engine/log.hpp"
 #include "engine/store.hpp"
+#include "src/store/box_file.hpp"
 
 namespace brunt::engine {
+
+struct Store::Lock {
+  explicit Lock(const std::filesystem::path& file) : lock(file) {}
+  boxfile::FolderLock lock;
+};
 
 Store::Store(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   if (ec) log::error("store: cannot create the data folder " + dir_.string() + ": " + ec.message());
+  // Two copies saving into one folder would overwrite each other's progress: the second
+  // one stops before it reads or writes anything.
+  lock_ = std::make_unique<Lock>(dir_ / "store.lock");
+  if (lock_->lock.heldElsewhere())
+    throw StoreError("another copy of the game is already running with the data folder " + dir_.string() +
+                     "; close it first (or give this one another --data-dir)");
+  if (!lock_->lock.error().empty())
+    log::warn("store: " + lock_->lock.error() + "; two copies of the game on this folder would not be stopped");
 }
 
 Store::~Store() = default;

@@ -65,6 +65,7 @@ TEST_F(GameDataTest, FirstLaunchWritesEveryDefaultOnceBeforeTheLogo) {
   EXPECT_FALSE(std::filesystem::exists(dataFile("gameData.json.bak"))) << "one save: nothing to back up";
 
   // Read back from the disk, as the next launch will.
+  quit();
   engine::Store disk(dataDir());
   engine::Box& saved = disk.open("gameData");
   EXPECT_EQ(saved.openReport(), "loaded");
@@ -131,6 +132,75 @@ TEST_F(GameDataTest, ValuesOfTheWrongKindTakeTheirDefaultsAfterTheFileIsKeptAsid
   EXPECT_TRUE(logged("costLife1, moneyEur, posParis, posRoad, score66, tutorial, volume")) << "the log names them";
 }
 
+TEST_F(GameDataTest, NumbersOutOfTheirRangeAreBroughtIntoItAfterTheFileIsKeptAside) {
+  const std::string before = R"({
+    "moneyUsa": 1e300, "moneyCan": -50, "moneyEur": 420, "volume": 3.5, "speedLimit": 9,
+    "lifeLimit": -1, "dashLimit": 2.5, "road66": 7, "meters": 1234.5, "costSpeed2": [300, -400, 1e20],
+    "posRoad": [1000, -1e9]
+  })";
+  writeData(before);
+  boot();
+  EXPECT_EQ(scene(), "logo");
+  EXPECT_EQ(readFile(dataFile("gameData.json.out-of-range-1")), before);
+  struct Case {
+    const char* key;
+    engine::StoreValue value;
+  } cases[] = {
+      {"moneyUsa", 1e12},  {"moneyCan", 0.0},  {"moneyEur", 420.0},  {"volume", 1.0},
+      {"speedLimit", 6.0}, {"lifeLimit", 0.0}, {"dashLimit", 2.5},   {"road66", 1.0},
+      {"meters", 1234.5},  {"costSpeed2", List{300, 0, 1e12}},       {"posRoad", List{1000, -10000}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(data().read(c.key)) << c.key;
+    EXPECT_EQ(*data().read(c.key), c.value) << c.key;
+  }
+  EXPECT_TRUE(logged("out of range: costSpeed2, lifeLimit, moneyCan, moneyUsa, posRoad, road66, speedLimit, volume"));
+  // The screens show what the box now holds: the menu's wallet, in whole dollars.
+  boot("menu");
+  frames(1);
+  const auto* wallet = dynamic_cast<const engine::Text*>(find("walletUsa"));
+  ASSERT_NE(wallet, nullptr);
+  EXPECT_EQ(wallet->text(), "1000000000000");
+}
+
+TEST_F(GameDataTest, AStartSceneThatDoesNotExistWritesNothing) {
+  writeData(R"({"moneyUsa": 5})");
+  boot("nowhere");
+  EXPECT_EQ(readFile(dataFile("gameData.json")), R"({"moneyUsa": 5})");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("gameData.json.bak")));
+  EXPECT_TRUE(logged("no scene named 'nowhere'"));
+}
+
+// The stage's save notice, or null.
+const engine::Group* saveNotice(engine::Engine& engine) {
+  auto& stage = engine.display().stage();
+  for (size_t i = 0; i < stage.numChildren(); ++i)
+    if (stage.child(i)->name == "saveNotice") return dynamic_cast<const engine::Group*>(stage.child(i));
+  return nullptr;
+}
+
+TEST_F(GameDataTest, AFailedSaveShowsANoticeOverTheScenesForFourSeconds) {
+  boot("menu");
+  frames(2);
+  EXPECT_EQ(saveNotice(engine()), nullptr);
+  // The save's place is taken: the rename over it fails.
+  std::filesystem::remove(dataFile("gameData.json"));
+  std::filesystem::create_directories(dataFile("gameData.json") / "in-the-way");
+  EXPECT_FALSE(data().save());
+  frames(1);
+  const engine::Group* notice = saveNotice(engine());
+  ASSERT_NE(notice, nullptr);
+  const auto* words = dynamic_cast<const engine::Text*>(notice->child(1));
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->text(), "Progress could not be saved: Is a directory");
+  EXPECT_EQ(engine().display().stage().child(engine().display().stage().numChildren() - 1), notice) << "on top";
+  EXPECT_TRUE(logged("save failed: cannot rename over"));
+  frames(119);
+  EXPECT_NE(saveNotice(engine()), nullptr);
+  frames(1);
+  EXPECT_EQ(saveNotice(engine()), nullptr);
+}
+
 TEST_F(GameDataTest, ACorruptBoxStartsTheGameFromTheDefaultsAndIsKeptAside) {
   struct Case {
     const char* what;
@@ -150,6 +220,7 @@ TEST_F(GameDataTest, ACorruptBoxStartsTheGameFromTheDefaultsAndIsKeptAside) {
     EXPECT_EQ(data().list("costSpeed6"), (List{600, 600, 1000})) << c.what;
     EXPECT_TRUE(logged("unreadable")) << c.what;
     // The box on the disk is whole again.
+    quit();
     engine::Store disk(dataDir());
     EXPECT_EQ(disk.open("gameData").openReport(), "loaded") << c.what;
   }

@@ -1,6 +1,9 @@
 // The HUD of a run: speedometer frames, the two bars and the counters.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "game/run/hud.hpp"
 #include "game/run/run_fixture.hpp"
 
@@ -24,6 +27,27 @@ class HudTest : public test::RunFixture {
 
 // The meter shows the frame of the hero's speed, which the playing frame copies from the
 // run speed before updateSpeed picks the frame.
+// Whatever number reaches a counter, it is printed without an out-of-range conversion.
+TEST(FormatRoundedTest, EveryNumberPrintsAsAWholeNumberThatFits) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {
+      {12.5, "13"},
+      {-0.4, "0"},
+      {1e12, "1000000000000"},
+      {1e300, "999999999999999"},
+      {-1e300, "-999999999999999"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {std::numeric_limits<double>::infinity(), "0"},
+  };
+  for (const auto& c : cases) {
+    char buf[24];
+    const int n = game::formatRounded(c.value, buf);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), c.shown) << c.value;
+  }
+}
+
 TEST_F(HudTest, SpeedometerFollowsTheHeroSpeed) {
   const std::pair<double, int> rows[] = {{19.99, 1}, {20, 2}, {199.99, 10}, {200, 11}};
   for (auto [speed, frame] : rows) {

@@ -49,12 +49,16 @@ void GameFixture::writeData(const std::string& json) {
   out << json;
 }
 
-void GameFixture::boot(std::string startScene, uint64_t seed) {
-  // Booting again (a table of launches in one test) ends the game before first.
+void GameFixture::quit() {
   shared_ = nullptr;
   pendingRelease_.reset();
   engine_.reset();
   soundAssets_.reset();
+}
+
+void GameFixture::boot(std::string startScene, uint64_t seed) {
+  // Booting again (a table of launches in one test) ends the game before first.
+  quit();
   engine::EngineConfig config;
   config.dataDir = dataDir_;
   config.assetRoot = BRUNT_TEST_ASSET_DIR;

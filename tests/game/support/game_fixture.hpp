@@ -44,6 +44,9 @@ class GameFixture : public ::testing::Test {
   // Builds the engine and runs the game's boot. An empty start scene boots to the logo.
   // Booting again ends the running game first (its box stays on the disk).
   void boot(std::string startScene = "", uint64_t seed = 7);
+  // Ends the running game as a player closing it does: its box stays on the disk and the
+  // data folder is free for the next launch (or a look at the file).
+  void quit();
 
   engine::Engine& engine();
   game::Shared& shared();
