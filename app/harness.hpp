@@ -52,6 +52,8 @@ class Harness {
 
   int64_t frame() const { return frame_; }
   const ProbeReader& probes() const { return probes_; }
+  // Trace names no frame so far had a value for.
+  std::vector<std::string> traceNeverOffered() const { return trace_ ? trace_->neverOffered() : std::vector<std::string>{}; }
   // Screenshots that could not be written (their files).
   const std::vector<std::string>& failedScreenshots() const { return failedScreenshots_; }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
+#include "engine/key_names.hpp"
 #include "engine/number_text.hpp"
 
 namespace brunt::app {
@@ -110,9 +112,28 @@ ScriptEvent parseLine(std::string_view text, int line) {
         if (i > 2) e.name += ' ';
         e.name += w[i];
       }
+      if (!engine::isKeyName(e.name))
+        throw InputScriptError(line, "unknown key '" + e.name + "' (key names as SDL spells them: Space, Up, Escape, ...)");
       break;
   }
   return e;
+}
+
+}  // namespace
+
+namespace {
+
+// A byte no script needs (anything below a space but the tab, and DEL): most likely a
+// binary file or a paste gone wrong, and invisible in a message if let through.
+void refuseControlBytes(std::string_view text, int line) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02x", byte);
+      throw InputScriptError(line, std::string("control byte ") + hex + " in the line");
+    }
+  }
 }
 
 }  // namespace
@@ -121,12 +142,15 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text) {
   std::vector<ScriptEvent> events;
   int line = 0;
   size_t pos = 0;
+  // An editor's byte-order mark is no part of the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
   while (pos <= text.size()) {
     const size_t end = std::min(text.find('\n', pos), text.size());
     std::string_view current = text.substr(pos, end - pos);
     ++line;
     pos = end + 1;
     if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+    refuseControlBytes(current, line);
     const auto w = words(current);
     if (w.empty() || w[0].front() == '#') continue;
     events.push_back(parseLine(current, line));
@@ -135,6 +159,17 @@ std::vector<ScriptEvent> parseInputScript(std::string_view text) {
   std::stable_sort(events.begin(), events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   return events;
+}
+
+}  // namespace brunt::app
+
+namespace brunt::app {
+
+void refuseEventsAfter(const std::vector<ScriptEvent>& events, int64_t lastFrame) {
+  for (const auto& e : events)
+    if (e.frame > lastFrame)
+      throw InputScriptError(e.line, "frame " + std::to_string(e.frame) + " comes after the last frame (" +
+                                         std::to_string(lastFrame) + "); the event would never be delivered");
 }
 
 }  // namespace brunt::app

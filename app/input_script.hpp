@@ -11,6 +11,7 @@
 //   keydown KEYNAME | keyup KEYNAME   the press or the release alone
 //   focus lost | focus gained         the window loses or regains the focus
 //   size W H       the window takes a new size in pixels (as a resize or F11 does)
+// An unknown key name is an error.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -45,7 +46,11 @@ class InputScriptError : public std::runtime_error {
 };
 
 // Events in delivery order (by frame, then file order). Throws InputScriptError at the
-// first malformed line.
+// first malformed line: an unknown action or key name, a missing or extra argument, a
+// control byte. A leading byte-order mark is skipped.
 std::vector<ScriptEvent> parseInputScript(std::string_view text);
+
+// Throws InputScriptError for the first event due after `lastFrame` (it would never run).
+void refuseEventsAfter(const std::vector<ScriptEvent>& events, int64_t lastFrame);
 
 }  // namespace brunt::app

@@ -136,6 +136,7 @@ std::optional<int> ProgramRun::start() {
     }
     try {
       script = parseInputScript(*text);
+      if (options.frames) refuseEventsAfter(script, *options.frames);
     } catch (const InputScriptError& e) {
       err << e.what() << '\n';
       return kUsageError;
@@ -328,6 +329,8 @@ int ProgramRun::finish() {
     for (const auto& name : harness_->probes().offered()) out_ << name << '\n';
   out_.flush();
 
+  for (const auto& name : harness_->traceNeverOffered())
+    err_ << "the-brunt: warning: --trace: no scene of this run offered '" << name << "' (its column is empty)\n";
   if (!harness_->failedScreenshots().empty()) {
     for (const auto& f : harness_->failedScreenshots()) err_ << "the-brunt: screenshot not written: " << f << '\n';
     return 1;

@@ -17,13 +17,18 @@ std::string csvCell(std::string_view text);
 
 class TraceWriter {
  public:
-  TraceWriter(std::ostream& out, std::vector<std::string> names) : out_(out), names_(std::move(names)) {}
+  TraceWriter(std::ostream& out, std::vector<std::string> names)
+      : out_(out), names_(std::move(names)), offered_(names_.size(), false) {}
   void writeHeader();
   void writeRow(int64_t frame, const ProbeReader& probes);
+  // The names no row so far had a value for (a misspelt probe, or one of a scene the run
+  // never reached), in the order asked.
+  std::vector<std::string> neverOffered() const;
 
  private:
   std::ostream& out_;
   std::vector<std::string> names_;
+  std::vector<bool> offered_;
 };
 
 }  // namespace brunt::app

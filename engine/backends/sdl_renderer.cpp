@@ -287,8 +287,11 @@ std::shared_ptr<Texture> SdlRenderer::snapshot() {
 bool SdlRenderer::writeScreenshot(const std::filesystem::path& png) {
   SDL_Surface* frame = readFrame();
   if (!frame) return false;
-  const bool ok = IMG_SavePNG(frame, png.c_str()) == 0;
-  if (!ok) log::error("screenshot " + png.string() + " cannot be written: " + IMG_GetError());
+  // The file's close is checked too: a full disk shows only when the last bytes go out.
+  SDL_RWops* out = SDL_RWFromFile(png.c_str(), "wb");
+  bool ok = out != nullptr && IMG_SavePNG_RW(frame, out, 0) == 0;
+  if (out && SDL_RWclose(out) != 0) ok = false;
+  if (!ok) log::error("screenshot " + png.string() + " cannot be written: " + SDL_GetError());
   SDL_FreeSurface(frame);
   return ok;
 }

@@ -57,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Line{"--headless --data-dir DIR/data --seed 3 --frames 2 --trace scene,frame --log-level off", 0,
                            "frame,scene,scene,frame\n1,logo,logo,1\n2,logo,logo,2\n"},
                       Line{"--headless --data-dir DIR/data --frames 2 --start nowhere --log-level off", 2,
-                           "--start: no scene named 'nowhere'"}));
+                           "--start: no scene named 'nowhere'"},
+                      // What cannot be written ends with status 1, never a silent 0.
+                      Line{"--headless --data-dir DIR/data --frames 2 --screenshot 2:/dev/full --log-level off", 1,
+                           "screenshot not written: /dev/full"},
+                      Line{"--headless --data-dir DIR/data --frames 2 --trace scene --trace-out /dev/full --log-level off",
+                           1, "--trace-out: writing '/dev/full' failed"},
+                      // A misspelt probe is named at the end.
+                      Line{"--headless --data-dir DIR/data --frames 2 --trace scene,hero.yy --log-level off", 0,
+                           "no scene of this run offered 'hero.yy'"}));
 
 // The real screens on a window taller than 4:3 and on one wider than the widest backdrop:
 // the bars stay black, whatever the screen parks there (the map's postcards below the

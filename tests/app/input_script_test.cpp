@@ -54,7 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 move 0 10 10px", "input:1: Y '10px' is not a number"},
         BadScript{"5 up 0 nan 10", "input:1: X 'nan' is not a number"},
         BadScript{"5 swipe 1 2 3 x", "input:1: Y2 'x' is not a number"},
-        BadScript{"1 tap a\r\n2 swipe a 2 3 4\r\n", "input:2: X1 'a' is not a number"}));
+        BadScript{"1 tap a\r\n2 swipe a 2 3 4\r\n", "input:2: X1 'a' is not a number"},
+        BadScript{"1 key NoSuchKey", "input:1: unknown key 'NoSuchKey' (key names as SDL spells them: Space, Up, Escape, ...)"},
+        BadScript{"1 key Space\n2 key Sp\x01" "ace", "input:2: control byte 0x01 in the line"},
+        BadScript{"1 tap bt\x1bJump", "input:1: control byte 0x1b in the line"},
+        BadScript{"1 tap btJump\x7f", "input:1: control byte 0x7f in the line"},
+        BadScript{"1 tap a\r\r\n", "input:1: control byte 0x0d in the line"},
+        BadScript{std::string("1 tap a\0b", 10), "input:1: control byte 0x00 in the line"},
+        BadScript{"\xEF\xBB\xBF" "ten tap btJump", "input:1: frame 'ten' is not a whole number"}));
+
+TEST(InputScript, ALeadingByteOrderMarkIsSkipped) {
+  const auto events = parseInputScript("\xEF\xBB\xBF" "4 tap btJump\n");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].frame, 4);
+  EXPECT_EQ(events[0].line, 1);
+}
+
+TEST(InputScript, AnEventAfterTheLastFrameIsRefusedAtItsLine) {
+  const auto events = parseInputScript("1 key Space\n\n# late\n31 key Up\n");
+  EXPECT_NO_THROW(refuseEventsAfter(events, 31));
+  try {
+    refuseEventsAfter(events, 30);
+    FAIL() << "accepted an event at frame 31 of 30";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "input:4: frame 31 comes after the last frame (30); the event would never be delivered");
+  }
+}
 
 TEST(InputScript, EveryActionWithItsArguments) {
   const auto events = parseInputScript(

@@ -197,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"\n4 press btJump\n", "", false, 2,
                               "input:2: no object named 'btJump' in scene 'field' at frame 4"},
                       Failure{"", "nowhere", false, 2, "--start: no scene named 'nowhere'"},
+                      Failure{"2 tap btQuit\n11 tap btQuit\n", "", false, 2,
+                              "input:2: frame 11 comes after the last frame (10)"},
                       Failure{"", "", true, 1, "screenshot not written: "}));
 
 }  // namespace
