@@ -1,6 +1,7 @@
 #pragma once
-// The size of a picture without decoding it: PNG files tell it in their first chunk;
-// other formats are decoded by SDL_image.
+// The size of a picture from its header, without decoding it: PNG files tell it in their
+// first chunk, BMP files in their info header. Other formats are not read (nothing of the
+// game's is in them, and their size could only be learnt by decoding).
 #include <filesystem>
 #include <optional>
 

@@ -2,6 +2,9 @@
 // drawing backends do; fonts come from fontconfig, a missing one is logged once.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <fstream>
 
 #include "app_test_support.hpp"
@@ -85,13 +88,16 @@ TEST(Fonts, AMissingFontIsLoggedOnceAndDrawsNothing) {
   EXPECT_EQ(log.count("NoSuchFont"), 1u);
 }
 
-TEST(PictureSize, ReadsPngHeadersAndDecodesOtherFormats) {
+TEST(PictureSize, ReadsPngAndBmpHeaders) {
   test::TempDir dir;
   test::writePng(dir / "wide.png", 300, 2, [](int, int) { return 0u; });
   SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 7, 9, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_SaveBMP(bmp, (dir / "small.bmp").c_str());
   SDL_FreeSurface(bmp);
   std::ofstream(dir / "short.png", std::ios::binary) << "\x89PNG\r\n";
+  SDL_Surface* jpegLike = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  IMG_SaveJPG(jpegLike, (dir / "photo.jpg").c_str(), 90);
+  SDL_FreeSurface(jpegLike);
 
   const auto png = engine::backends::readPictureSize(dir / "wide.png");
   ASSERT_TRUE(png.has_value());
@@ -102,7 +108,57 @@ TEST(PictureSize, ReadsPngHeadersAndDecodesOtherFormats) {
   EXPECT_EQ(other->width, 7);
   EXPECT_EQ(other->height, 9);
   EXPECT_FALSE(engine::backends::readPictureSize(dir / "short.png").has_value());
+  EXPECT_FALSE(engine::backends::readPictureSize(dir / "photo.jpg").has_value()) << "its size needs a decoder";
   EXPECT_FALSE(engine::backends::readPictureSize(dir / "absent.png").has_value());
+}
+
+// The head of a PNG (signature and IHDR) claiming w x h: 33 bytes, whatever it claims.
+void writePngClaim(const std::filesystem::path& file, uint32_t w, uint32_t h) {
+  unsigned char head[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (int i = 0; i < 4; ++i) {
+    head[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    head[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
+  head[24] = 8;  // bit depth; colour type 0 and the rest stay 0
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
+}
+
+// A picture is checked by its header before anything decodes it: more than 4 times the
+// pixels asked for, or more than 16 million, and it is a placeholder with one warning.
+TEST(PictureSize, PicturesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
+  struct Case {
+    const char* what;
+    uint32_t w, h;       // claimed by the file
+    float askW, askH;    // asked for by the game
+    bool shown;
+  } cases[] = {
+      {"the size asked for", 100, 50, 100, 50, true},
+      {"its double-resolution variant", 200, 100, 100, 50, true},
+      {"one row more than 4 times", 200, 101, 100, 50, false},
+      {"20,000 x 20,000 in 33 bytes", 20000, 20000, 512, 384, false},
+      {"65,535 x 65,535", 65535, 65535, 512, 384, false},
+      {"more than 16 million, even when asked for", 5000, 5000, 5000, 5000, false},
+  };
+  for (const auto& c : cases) {
+    test::TestEngine t(engine::makeOffscreenBackend(test::backendSize(64, 48)));
+    const auto file = t.dir / "assets" / "claim.png";
+    if (c.shown) test::writePng(file, int(c.w), int(c.h), [](int, int) { return 0x336699u; });
+    else writePngClaim(file, c.w, c.h);
+    test::LogCapture log;
+    auto& display = t.engine->display();
+    const engine::Image* first = display.newImage(display.stage(), "claim.png", c.askW, c.askH);
+    const engine::Image* second = display.newImage(display.stage(), "claim.png", c.askW, c.askH);
+    if (c.shown) {
+      ASSERT_NE(first->texture(), nullptr) << c.what;
+      EXPECT_EQ(first->texture()->width, int(c.w)) << c.what;
+      EXPECT_TRUE(log.lines().empty()) << c.what << ": " << log.lines().front();
+    } else {
+      EXPECT_EQ(first->texture(), nullptr) << c.what;
+      EXPECT_EQ(second->texture(), nullptr) << c.what;
+      EXPECT_EQ(log.count("refused"), 1u) << c.what;
+      EXPECT_EQ(log.count("claim.png"), 1u) << c.what << ": one warning";
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "backends/picture_size.hpp"
 #include "engine/animation.hpp"
 #include "engine/log.hpp"
 
@@ -33,7 +35,7 @@ Group* Display::newGroup(Group& parent) {
 
 Image* Display::newImage(Group& parent, std::string_view path, float w, float h) {
   recordRequest(PictureRequest::Kind::Image, path, w, h, 0);
-  auto img = std::make_shared<Image>(*this, std::string(path), w, h, texture(path, true));
+  auto img = std::make_shared<Image>(*this, std::string(path), w, h, texture(path, true, double(w) * h));
   Image* raw = img.get();
   parent.adopt(std::move(img), parent.numChildren());
   return raw;
@@ -69,7 +71,7 @@ std::shared_ptr<ImageSheet> Display::newImageSheet(std::string_view path, int fr
   }
   sheet->frameWidth = frameW;
   sheet->frameHeight = frameH;
-  sheet->texture = texture(path, false);
+  sheet->texture = texture(path, false, double(frameW) * frameH * std::max(0, frameCount));
   if (sheet->texture) {
     sheet->columns = std::max(1, sheet->texture->width / frameW);
     if (frameCount <= 0) frameCount = sheet->columns * std::max(1, sheet->texture->height / frameH);
@@ -93,7 +95,7 @@ FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& 
   frames.reserve(files.size());
   for (const auto& f : files) {
     recordRequest(PictureRequest::Kind::FrameListFile, f, w, h, 0);
-    frames.push_back(std::make_shared<Image>(*this, f, w, h, texture(f, false)));
+    frames.push_back(std::make_shared<Image>(*this, f, w, h, texture(f, false, double(w) * h)));
   }
   auto list = std::make_shared<FrameList>(*this, std::move(frames), w, h);
   FrameList* raw = list.get();
@@ -101,7 +103,25 @@ FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& 
   return raw;
 }
 
-std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
+bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels) {
+  const auto size = backends::readPictureSize(file);
+  std::string why;
+  if (!size) {
+    why = "it is no PNG or BMP picture (or its header is broken)";
+  } else {
+    const double pixels = double(size->width) * size->height;
+    const double bound = askedPixels > 0 ? std::min(kMostPixels, 4 * askedPixels) : kMostPixels;
+    if (pixels > bound)
+      why = "its header claims " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+            " pixels, more than " + std::to_string(static_cast<long long>(bound)) + " (" +
+            (askedPixels > 0 && 4 * askedPixels < kMostPixels ? "4 times the size asked for" : "the most a picture may have") + ")";
+  }
+  if (why.empty()) return true;
+  if (refused_.emplace(file.string()).second) log::warn("picture \"" + std::string(path) + "\" (" + file.string() + ") refused: " + why);
+  return false;
+}
+
+std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2, double askedPixels) {
   std::optional<std::filesystem::path> file;
   if (allowX2 && screen_.useX2Images()) {
     file = assets_.findPreferring(x2Name(path), path);
@@ -117,6 +137,8 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2) {
     it->second.lastUsed = switches_;
     return it->second.texture;
   }
+  // Checked before anything decodes it: a tiny file may claim a picture of gigabytes.
+  if (!sizeIsSane(*file, path, askedPixels)) return nullptr;
   std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
   ++decodes_;
   if (!loaded) {

@@ -1,6 +1,6 @@
 #pragma once
-// A throwaway asset folder with the files a test names (their content does not matter to
-// the fake renderer).
+// A throwaway asset folder with the files a test names. Each is the head of a 1 x 1 PNG:
+// enough for the display's size check, and the fake renderer reads nothing else.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +35,8 @@ class TempAssets {
   std::filesystem::path add(std::string_view sub, std::string_view gamePath) {
     const auto file = dir(sub) / gamePath;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "x";
+    static constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01";
+    std::ofstream(file, std::ios::binary).write(kPngHead, sizeof kPngHead - 1);
     return file;
   }
   std::filesystem::path dir(std::string_view sub) const { return sub.empty() ? root_ : root_ / sub; }
