@@ -10,7 +10,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev libcairo2-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth strace
+  clang libclang-rt-14-dev
   fonts-bebas-neue fonts-dejavu-extra fonts-dotgothic16
   sox
 )
