@@ -21,3 +21,6 @@ cmake -S "$root" -B "$build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRUNT_
 cmake --build "$build/sanitize" -j"$jobs"
 echo "== tests under the sanitizers"
 ctest --test-dir "$build/sanitize" --output-on-failure -j"$jobs" --timeout 900
+
+echo "== fuzz targets, a few seconds each"
+BRUNT_FUZZ_SECONDS=${BRUNT_FUZZ_SECONDS:-10} BRUNT_BUILD_DIR="$build" bash "$root/scripts/fuzz.sh"
