@@ -5,10 +5,11 @@
 // rams what comes and falls) and pays its money into `moneyUsa`, so every started copy
 // saves twice: at the boot and at the end of the run.
 //
-//   brunt_save_crash_test THE_BRUNT [--long] [--points N]
+//   brunt_save_crash_test THE_BRUNT [--long] [--points N] [--rounds N]
 //
-// The fast form (CI) kills the program at the calls of its saves; --long kills it at every
-// traced call of a whole run, one after the other, and prints the figures either way.
+// The fast form (CI) kills the program at N of the calls of its saves; --long kills it at
+// every traced call of a whole start, one after the other, --rounds times over (each round
+// starts from what the kills before left); the figures are printed either way.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,6 +46,7 @@ struct Options {
   std::string brunt;
   bool longForm = false;
   size_t points = 40;
+  int rounds = 1;
 };
 
 // Runs a command (no shell), output thrown away; the raw wait status.
@@ -143,9 +145,10 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--long") o.longForm = true;
     else if (a == "--points" && i + 1 < argc) o.points = std::stoul(argv[++i]);
+    else if (a == "--rounds" && i + 1 < argc) o.rounds = std::max(1, std::stoi(argv[++i]));
     else o.brunt = a;
   }
-  if (o.brunt.empty()) return fail("usage: brunt_save_crash_test THE_BRUNT [--long] [--points N]");
+  if (o.brunt.empty()) return fail("usage: brunt_save_crash_test THE_BRUNT [--long] [--points N] [--rounds N]");
   if (run({"strace", "-V"}) != 0) {
     std::cout << "save crash test: strace is not installed; skipped\n";
     return kSkipped;
@@ -181,6 +184,8 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < o.points; ++k) spread.push_back(points[k * points.size() / o.points]);
     points = spread;
   }
+  const size_t perRound = points.size();
+  for (int r = 1; r < o.rounds; ++r) points.insert(points.end(), points.begin(), points.begin() + perRound);
 
   const auto start = std::chrono::steady_clock::now();
   int kills = 0, notKilled = 0, recovered = 0, failures = 0;
@@ -216,8 +221,8 @@ int main(int argc, char** argv) {
     std::cerr << "the last start did not pay its run\n";
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "save crash test (" << (o.longForm ? "long" : "fast") << "): " << kills << " kills at " << points.size()
-            << " of " << ref->calls.size() << " traced calls of a start, " << notKilled << " not reached, "
+  std::cout << "save crash test (" << (o.longForm ? "long" : "fast") << "): " << kills << " kills at " << perRound
+            << " of " << ref->calls.size() << " traced calls of a start (" << o.rounds << (o.rounds == 1 ? " round), " : " rounds), ") << notKilled << " not reached, "
             << recovered << " recovered from the backup, " << failures << " failures, " << seconds << " s\n";
   return failures == 0 ? 0 : 1;
 }
