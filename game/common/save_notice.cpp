@@ -40,8 +40,8 @@ std::string saveNoticeText(const std::string& error) {
 }
 
 void watchSaves(engine::Engine& engine, const engine::Box& box) {
+  // Counted from the box's opening: a boot whose own save failed shows it on its first frame.
   auto w = std::make_shared<Watch>();
-  w->failuresSeen = box.failedSaveCount();
   engine.addFrameListener([&engine, &box, w] {
     if (box.failedSaveCount() != w->failuresSeen) {
       w->failuresSeen = box.failedSaveCount();

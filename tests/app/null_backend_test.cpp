@@ -161,5 +161,19 @@ TEST(PictureSize, PicturesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
   }
 }
 
+// On a large screen the double-resolution file is what is asked for, so a picture drawn
+// smaller than its size (the back button at 56 x 40 from its 61 x 60) still shows.
+TEST(PictureSize, TheDoubleResolutionFileIsMeasuredAgainstTheDoubleSize) {
+  test::TestEngine t(engine::makeOffscreenBackend(test::backendSize(1024, 768)));
+  test::writePng(t.dir / "assets" / "button.png", 61, 60, [](int, int) { return 0x336699u; });
+  test::writePng(t.dir / "assets" / "button-x2.png", 122, 120, [](int, int) { return 0x336699u; });
+  test::LogCapture log;
+  auto& display = t.engine->display();
+  const engine::Image* shown = display.newImage(display.stage(), "button.png", 56, 40);
+  ASSERT_NE(shown->texture(), nullptr);
+  EXPECT_EQ(shown->texture()->width, 122);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace
 }  // namespace brunt::app

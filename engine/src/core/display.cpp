@@ -124,6 +124,8 @@ bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view pat
 std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2, double askedPixels) {
   std::optional<std::filesystem::path> file;
   if (allowX2 && screen_.useX2Images()) {
+    // The double-resolution picture is what is asked for: twice as wide and high.
+    askedPixels *= 4;
     file = assets_.findPreferring(x2Name(path), path);
   } else {
     file = assets_.find(path);
