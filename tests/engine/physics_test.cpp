@@ -3,6 +3,7 @@
 // makes the free-fall game's numbers work.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -328,7 +329,10 @@ TEST_F(World, ABodyRemovedDuringTheReportsIsGoneAfterThem) {
 // whose picture is gone leaves the world.
 TEST(PhysicsWithEngine, StepsOnEveryTickAndMovesTheObjectsItFollows) {
   EngineConfig config;
-  config.dataDir = std::filesystem::temp_directory_path() / "brunt-physics-engine";
+  // A data folder of its own: one user at a time, and other test runs may share /tmp.
+  std::string pattern = (std::filesystem::temp_directory_path() / "brunt-physics-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  config.dataDir = pattern;
   config.assetRoot = "/nonexistent";
   Engine engine(config, makeNullBackend({}), nullptr);
   auto& display = engine.display();

@@ -1,7 +1,9 @@
 // The upgrade levels a run reads and the values it makes of them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/store.hpp"
 #include "game/run/run_fixture.hpp"
@@ -21,8 +23,10 @@ class ReadLevelTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(ReadLevelTest, HoldsTheStoredLevelInsideItsRange) {
   const LevelCase& c = GetParam();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "brunt-upgrades-test";
-  std::filesystem::remove_all(dir);
+  // A folder of its own: the cases run side by side, and a data folder has one user at a time.
+  std::string pattern = (std::filesystem::temp_directory_path() / "brunt-upgrades-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
   engine::Store store(dir);
   engine::Box& box = store.open("gameData");
   box.store(c.key, c.stored);
