@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -312,6 +313,23 @@ TEST_F(Window, APadPluggedInPlaysTheRunAndPullingItOutPausesIt) {
   ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
   ASSERT_TRUE(tickUntil(e, [&] { return log.count("unplugged") == 1; }));
   EXPECT_FALSE(r.state.isPlaying) << "pulling the pad out pauses";
+}
+
+// The game itself in a window, to its end: status 0. In the sanitizer build the leak check
+// runs at its exit, and the small leaks of the system's graphics libraries must not fail it.
+TEST_F(Window, TheGameInAWindowEndsCleanly) {
+  test::TempDir dir;
+  const std::string command = std::string(BRUNT_BINARY_DIR) + "/app/the-brunt --data-dir " + (dir / "data").string() +
+                              " --start menu --frames 20 --log-level error 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(raw)) << output;
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << output;
+  EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
 }
 
 }  // namespace
