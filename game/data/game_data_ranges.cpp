@@ -3,41 +3,41 @@
 #include <array>
 
 #include "game/data/game_data_defaults.hpp"
+#include "game/data/progress.hpp"
 
 namespace brunt::game {
 
 namespace {
 
-struct KeyRange {
-  std::string_view key;
-  DataRange range;
-};
-
 constexpr DataRange kFlag{0, 1};
 // A position on the run's progress track; 1000, 1000 is the off-screen "no mark".
 constexpr DataRange kPosition{-10000, 10000};
 
-// Keys whose range is narrower than an amount's; every other key of the defaults is an
-// amount from 0 to kMaxAmount. The levels end at the last one the shop sells.
-constexpr std::array kRanges{
-    KeyRange{"volume", {0, 1}},
-    KeyRange{"tutorial", kFlag},      KeyRange{"intro", kFlag},        KeyRange{"credit", kFlag},
-    KeyRange{"road66", kFlag},        KeyRange{"montreal", kFlag},     KeyRange{"paris", kFlag},
-    KeyRange{"posRoad", kPosition},   KeyRange{"posMontreal", kPosition}, KeyRange{"posParis", kPosition},
-    KeyRange{"speedLimit", {0, 6}},   KeyRange{"lifeLimit", {0, 4}},   KeyRange{"dashLimit", {0, 5}},
-    KeyRange{"multiplier", {0, 4}},   KeyRange{"startSpeed", {0, 3}},  KeyRange{"hitSpeed", {0, 3}},
-    KeyRange{"dynamite", kFlag},      KeyRange{"boost", kFlag},
-    KeyRange{"miniGame01", kFlag},    KeyRange{"miniGame02", kFlag},
-    KeyRange{"angryNerd", kFlag},     KeyRange{"roadRage", kFlag},     KeyRange{"bruntHole", kFlag},
-    KeyRange{"globeTrotter", kFlag},  KeyRange{"hammerFist", kFlag},   KeyRange{"bruntRising", kFlag},
-    KeyRange{"loadsMoney", kFlag},    KeyRange{"vendetta", kFlag},
+// The settings and one-time answers, which no typed table owns.
+struct KeyRange {
+  std::string_view key;
+  DataRange range;
 };
+constexpr std::array kSettings{
+    KeyRange{"volume", {0, 1}}, KeyRange{"tutorial", kFlag}, KeyRange{"intro", kFlag}, KeyRange{"credit", kFlag},
+    KeyRange{"vendetta", kFlag},
+};
+constexpr std::array kCourses{kRoad66Record, kMontrealRecord, kParisRecord, kEndlessRecord};
 
 }  // namespace
 
 std::optional<DataRange> dataRange(std::string_view key) {
-  for (const auto& r : kRanges)
-    if (r.key == key) return r.range;
+  for (const auto& s : kSettings)
+    if (s.key == key) return s.range;
+  // A level ends at the last one the shop sells; a one-shot or an unlock is held or not.
+  if (const ItemInfo* item = findItem(key)) return DataRange{0, static_cast<double>(item->topLevel)};
+  for (const auto& a : kAchievements)
+    if (a.flag == key) return kFlag;
+  for (const auto& c : kCourses) {
+    if (!c.completionKey.empty() && c.completionKey == key) return kFlag;
+    if (!c.positionKey.empty() && c.positionKey == key) return kPosition;
+  }
+  // Wallets, counters, scores, goals and prices: amounts.
   if (findDataDefault(key)) return DataRange{0, kMaxAmount};
   return std::nullopt;
 }

@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Above its range: nothing more to sell.
         EditedCase{R"({"speedLimit": 11, "moneyUsa": 9999, "moneyCan": 9999, "moneyEur": 9999})", Item::Speed,
                    false},
-        // A one-shot holding a stray value is sold and ends held.
-        EditedCase{R"({"boost": 3, "moneyUsa": 100, "moneyCan": 100})", Item::Boost, true}));
+        // A one-shot holding a stray value is sold and ends held (one above its range is
+        // brought to 1, held, at the start: this one is inside it and still not held).
+        EditedCase{R"({"boost": 0.5, "moneyUsa": 100, "moneyCan": 100})", Item::Boost, true}));
 
 TEST_F(ProgressTest, ARunsCreditSetsAFlagExactlyWhenItsCounterReachesTheGoal) {
   writeData(R"({"nerds": 1990, "cars": 10, "holes": 49, "meters": 19999, "bruntHole": 1})");
