@@ -1,6 +1,7 @@
 // Any bytes as a physics outline set: read into a set or refused with a message, never a
-// crash; every fixture of a set read is one the physics world can take (a finite radius, or
-// a shape of 3 to 8 finite points), and reading at another scale scales every point.
+// crash; every fixture of a set read is one the physics world takes (its own check finds no
+// problem, every number is finite), and reading at half the scale halves every point and
+// radius.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(fixtures.size() == halved.size());
     for (size_t i = 0; i < fixtures.size(); ++i) {
       const engine::FixtureDef& f = fixtures[i];
+      check(engine::fixtureProblem(f).empty());
       check(std::isfinite(f.density) && std::isfinite(f.friction) && std::isfinite(f.bounce));
-      check(f.points.size() == halved[i].points.size());
-      for (size_t p = 0; p < f.points.size(); ++p) {
-        check(std::isfinite(f.points[p].x) && std::isfinite(f.points[p].y));
-        check(std::fabs(halved[i].points[p].x - f.points[p].x / 2) <= 1e-3f * (1 + std::fabs(f.points[p].x)));
+      check(std::isfinite(f.radius) && std::fabs(halved[i].radius - f.radius / 2) <= 1e-3f * (1 + std::fabs(f.radius)));
+      check(f.vertices.size() == halved[i].vertices.size());
+      for (size_t p = 0; p < f.vertices.size(); ++p) {
+        const engine::Vec2 v = f.vertices[p], h = halved[i].vertices[p];
+        check(std::isfinite(v.x) && std::isfinite(v.y));
+        check(std::fabs(h.x - v.x / 2) <= 1e-3f * (1 + std::fabs(v.x)) && std::fabs(h.y - v.y / 2) <= 1e-3f * (1 + std::fabs(v.y)));
       }
     }
   }

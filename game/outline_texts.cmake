@@ -1,0 +1,22 @@
+# The physics outline sets are the outline editor's JSON files, built into the program as
+# texts (so they can never be missing); editing one reconfigures and rebuilds. Writes the
+# source that holds them to `output` (used by the game and by the fuzz targets).
+function(brunt_outline_texts output)
+  set(folder "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/minigames/outlines")
+  set(outline_cpp "// Made by game/outline_texts.cmake from game/minigames/outlines/: do not edit.\nnamespace brunt::game {\n")
+  foreach(pair "kOutline8bitShape=physics_8bitshape.json" "kOutlineShape=physics_shape.json")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 symbol)
+    list(GET pair 1 file)
+    set(path "${folder}/${file}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+    file(READ "${path}" text)
+    string(FIND "${text}" ")outline\"" clash)
+    if(NOT clash EQUAL -1)
+      message(FATAL_ERROR "${path} holds the text )outline\" that ends the embedded string")
+    endif()
+    string(APPEND outline_cpp "extern const char* const ${symbol};\nconst char* const ${symbol} = R\"outline(${text})outline\";\n")
+  endforeach()
+  string(APPEND outline_cpp "}  // namespace brunt::game\n")
+  file(CONFIGURE OUTPUT "${output}" CONTENT "${outline_cpp}" @ONLY)
+endfunction()
