@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 
 const std::vector<engine::FixtureDef> kNoFixtures;
+// Density, friction and bounce beyond this mean nothing to the physics world.
+constexpr double kLargestMaterial = 1e6;
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -43,7 +45,9 @@ struct OutlineReader {
     auto it = f.find(key);
     if (it == f.end()) return fail(where, inQuotes(key) + " is missing");
     const double d = it->is_number() ? it->get<double>() : NAN;
-    if (!std::isfinite(d) || d < 0) return fail(where, inQuotes(key) + " must be a number of 0 or more");
+    // Kept as a float: a larger number would turn infinite on the way to the physics world.
+    if (!std::isfinite(d) || d < 0 || d > kLargestMaterial)
+      return fail(where, inQuotes(key) + " must be a number from 0 to " + std::to_string(int(kLargestMaterial)));
     out = static_cast<float>(d);
     return true;
   }
@@ -79,7 +83,7 @@ struct OutlineReader {
     if ((s == f.end()) == (r == f.end())) return fail(where, "needs either \"shape\" or \"radius\", not both");
     if (r != f.end()) {
       const double d = r->is_number() ? r->get<double>() * scale : NAN;
-      if (!std::isfinite(d) || d <= 0) return fail(where, "\"radius\" must be a positive number");
+      if (!std::isfinite(d) || d <= 0 || d > 1e6) return fail(where, "\"radius\" must be a positive number up to 1000000");
       def.shape = engine::FixtureShape::Circle;
       def.radius = static_cast<float>(d);
     } else {

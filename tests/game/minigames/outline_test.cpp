@@ -174,6 +174,10 @@ TEST(Outlines, ABrokenFileIsAnErrorNamingTheBodyAndTheFixture) {
       {withSecond(R"({"friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "fixture 2: \"density\" is missing"},
       {withSecond(R"({"density": -1, "friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "\"density\" must be"},
       {withSecond(R"({"density": 1, "friction": "no", "bounce": 0, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "\"friction\" must be"},
+      // Finite, but infinite once a float (found by the fuzzer).
+      {withSecond(R"({"density": 1, "friction": 5.5e91, "bounce": 0, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "\"friction\" must be"},
+      {withSecond(R"({"density": 1e39, "friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "\"density\" must be"},
+      {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "radius": 1e39})"), 1, "\"radius\" must be"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0})"), 1, "fixture 2: needs either"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "radius": 3, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "needs either"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 0]})"), 1, "x, y pairs"},
