@@ -68,18 +68,20 @@ TEST_F(OptionTest, TheLevelSurvivesARestart) {
 }
 
 TEST_F(OptionTest, AStoredVolumeIsReadToTheNearestTenthWithinRange) {
+  // A volume outside 0..1 is brought into it when the game starts (the file as it was is kept
+  // aside); one inside keeps its value until the player changes it.
   struct Case {
     const char* stored;
     int tenths;
-    bool warned;
-  } cases[] = {{"0.3", 3, false},  {"0.349", 3, false}, {"0.35", 4, false},
-               {"0.04", 0, false}, {"1.7", 10, true},   {"-2", 0, true}};
+    double held;
+  } cases[] = {{"0.3", 3, 0.3},   {"0.349", 3, 0.349}, {"0.35", 4, 0.35},
+               {"0.04", 0, 0.04}, {"1.7", 10, 1},      {"-2", 0, 0}};
   for (const Case& c : cases) {
     open(std::string(R"({"volume": )") + c.stored + "}");
     EXPECT_EQ(tenths(), c.tenths) << c.stored;
     EXPECT_EQ(sliderFrame(), c.tenths + 1) << c.stored;
-    EXPECT_EQ(logged("outside 0..1"), c.warned) << c.stored;
-    EXPECT_EQ(data().number("volume"), std::stod(c.stored)) << "kept until the player changes it";
+    EXPECT_EQ(logged("out of range: volume"), c.held != std::stod(c.stored)) << c.stored;
+    EXPECT_EQ(data().number("volume"), c.held) << c.stored;
   }
   // From the last case, -2 read as 0: the next step stores a whole tenth again.
   EXPECT_EQ(engine().audio().volume(), 0.0);

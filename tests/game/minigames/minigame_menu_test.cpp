@@ -49,7 +49,8 @@ TEST_F(MinigameMenuTest, RowsShowTheirUnlockAndBestScoreLockedOrNot) {
       {"{}", "---------", "0 pts", false, "---------", "0 pts", false},
       {R"({"miniGame01": 1, "wackScore": 12400, "fallScore": 300})", "Duru'r'Azir ........", "12400 pts", true,
        "---------", "300 pts", false},
-      {R"({"miniGame01": 2, "miniGame02": 1, "fallScore": 75000})", "---------", "0 pts", false,
+      // Only exactly 1 unlocks (a stray value inside the flag's range does not).
+      {R"({"miniGame01": 0.5, "miniGame02": 1, "fallScore": 75000})", "---------", "0 pts", false,
        "BruntFall ..............", "75000 pts", true},
   };
   for (const Case& c : cases) {

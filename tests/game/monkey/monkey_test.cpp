@@ -117,6 +117,8 @@ TEST_F(Monkey, RandomInputOverEverySceneBreaksNothing) {
     for (const char* k : kWallets) money.push_back(data().number(k, 0));
     const int length = std::uniform_int_distribution<int>(30, 150)(rng);
     for (frame = 1; frame <= length && !engine().quitRequested(); ++frame) {
+      // A purchase and the tap that leaves the shop may come in one frame.
+      const bool inShop = scene() == "shop";
       const int burst = std::uniform_int_distribution<int>(0, 2)(rng);
       for (int i = 0; i < burst; ++i, ++events) randomEvent(rng, reader);
       frames(1);
@@ -124,7 +126,7 @@ TEST_F(Monkey, RandomInputOverEverySceneBreaksNothing) {
       for (size_t w = 0; w < std::size(kWallets); ++w) {
         const double now = data().number(kWallets[w], 0);
         ASSERT_GE(now, 0) << kWallets[w] << " below 0; seed " << seed << ", started in " << start << ", frame " << frame;
-        if (scene() != "shop") {
+        if (!inShop && scene() != "shop") {
           ASSERT_GE(now, money[w]) << kWallets[w] << " went down in " << scene() << "; seed " << seed << ", started in "
                                    << start << ", frame " << frame;
         }
