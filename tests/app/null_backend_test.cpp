@@ -155,7 +155,7 @@ TEST(PictureSize, PicturesClaimingTooManyPixelsAreRefusedBeforeDecoding) {
     } else {
       EXPECT_EQ(first->texture(), nullptr) << c.what;
       EXPECT_EQ(second->texture(), nullptr) << c.what;
-      EXPECT_EQ(log.count("refused"), 1u) << c.what;
+      EXPECT_EQ(log.count("picture unreadable: claim.png (too large: it claims"), 1u) << c.what;
       EXPECT_EQ(log.count("claim.png"), 1u) << c.what << ": one warning";
     }
   }

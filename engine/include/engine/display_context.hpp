@@ -153,7 +153,8 @@ class Display {
   // refused by sizeIsSane. `askedPixels` is the size the game asks for (0: unknown).
   std::shared_ptr<Texture> texture(std::string_view path, bool allowX2, double askedPixels);
   // A picture whose header claims more than 4 times the pixels asked for, or more than
-  // kMostPixels, is refused with one warning: decoding it could take gigabytes.
+  // kMostPixels, is refused with the one warning a picture gets: decoding it could take
+  // gigabytes.
   static constexpr double kMostPixels = 16'000'000;
   bool sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels);
   void recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount);
@@ -180,7 +181,6 @@ class Display {
   FrameCost lastCost_;
   uint64_t framesDrawn_ = 0;
   std::vector<std::pair<std::weak_ptr<DisplayObject>, Pin>> pins_;
-  std::set<std::string, std::less<>> refused_;  // files already warned about
 };
 
 }  // namespace brunt::engine

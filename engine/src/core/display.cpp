@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "backends/picture_fault.hpp"
 #include "backends/picture_size.hpp"
 #include "engine/animation.hpp"
 #include "engine/log.hpp"
@@ -105,19 +106,18 @@ FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& 
 
 bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels) {
   const auto size = backends::readPictureSize(file);
-  std::string why;
   if (!size) {
-    why = "it is no PNG or BMP picture (or its header is broken)";
-  } else {
-    const double pixels = double(size->width) * size->height;
-    const double bound = askedPixels > 0 ? std::min(kMostPixels, 4 * askedPixels) : kMostPixels;
-    if (pixels > bound)
-      why = "its header claims " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-            " pixels, more than " + std::to_string(static_cast<long long>(bound)) + " (" +
-            (askedPixels > 0 && 4 * askedPixels < kMostPixels ? "4 times the size asked for" : "the most a picture may have") + ")";
+    assets_.warnUnreadable("picture", path, backends::pictureFault(file));
+    return false;
   }
-  if (why.empty()) return true;
-  if (refused_.emplace(file.string()).second) log::warn("picture \"" + std::string(path) + "\" (" + file.string() + ") refused: " + why);
+  const double pixels = double(size->width) * size->height;
+  const double bound = askedPixels > 0 ? std::min(kMostPixels, 4 * askedPixels) : kMostPixels;
+  if (pixels <= bound) return true;
+  assets_.warnUnreadable("picture", path,
+                         "too large: it claims " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                             " pixels, more than " + std::to_string(static_cast<long long>(bound)) + ", " +
+                             (askedPixels > 0 && 4 * askedPixels < kMostPixels ? "4 times the size asked for"
+                                                                               : "the most a picture may have"));
   return false;
 }
 
