@@ -9,15 +9,9 @@
 #include "app/input_script.hpp"
 #include "engine/key_names.hpp"
 
+#include "fuzz/fuzz_check.hpp"
+
 using namespace brunt;
-
-namespace {
-
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

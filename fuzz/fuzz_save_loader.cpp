@@ -17,6 +17,8 @@
 #include "game/data/game_data_ranges.hpp"
 
 namespace fs = std::filesystem;
+#include "fuzz/fuzz_check.hpp"
+
 using namespace brunt;
 
 namespace {
@@ -38,9 +40,6 @@ const fs::path& folder() {
   return dir;
 }
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
 
 }  // namespace
 
