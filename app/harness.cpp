@@ -109,7 +109,7 @@ void Harness::afterFrame(int64_t frame) {
   if (trace_) trace_->writeRow(frame, probes_);
   for (const auto& shot : config_.screenshots) {
     if (shot.frame != frame) continue;
-    if (engine_.backend().renderer().writeScreenshot(shot.file)) {
+    if (engine_.display().writeScreenshot(shot.file)) {
       engine::log::info("screenshot of frame " + std::to_string(frame) + " written to " + shot.file.string());
     } else {
       failedScreenshots_.push_back(shot.file.string());

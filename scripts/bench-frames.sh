@@ -28,9 +28,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build() {  # source folder, build folder
-  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DBRUNT_BENCHMARKS=OFF >/dev/null
-  cmake --build "$2" -j"$jobs" --target the-brunt >/dev/null
+build() {  # source folder, build folder (its output goes to a log, shown when it fails)
+  local log="$scratch/build-$RANDOM.log"
+  if ! { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DBRUNT_BENCHMARKS=OFF &&
+    cmake --build "$2" -j"$jobs" --target the-brunt; } >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "building $1 failed" >&2
+    exit 1
+  fi
 }
 echo "== building $base and the working tree" >&2
 # BRUNT_BENCH_OLD_BUILD keeps the old build (and its sources beside it) for the next run.
@@ -49,7 +54,9 @@ exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+# SDL's own software renderer, as on a machine without any OpenGL (BRUNT_BENCH_RENDERER=opengl
+# measures Mesa's software OpenGL instead, where it is installed).
+export DISPLAY=":$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=${BRUNT_BENCH_RENDERER:-software}
 hz=$(getconf CLK_TCK)
 
 # CPU ticks of a process so far (0 once it has gone).
@@ -108,7 +115,7 @@ headless_shot() {  # prints "wall_ms cpu_ms"
   /usr/bin/time -f "%U %S" -o "$scratch/time" "$exe" --headless --data-dir "$scratch/data-$RANDOM" --seed 7 \
     --log-level error --start route66 --frames 600 --screenshot "600:$scratch/shot-$RANDOM.png" >/dev/null 2>&1
   t1=$(date +%s%N)
-  awk -v ns=$((t1 - t0)) '{ printf "%.0f %.0f", ns / 1e6, ($1 + $2) * 1000 }' "$scratch/time"
+  awk -v ns=$((t1 - t0)) '{ printf "%.0f %.0f\n", ns / 1e6, ($1 + $2) * 1000 }' "$scratch/time"
 }
 
 # The retry script: the hero left alone loses the run; 48 frames of dying, the newspaper

@@ -87,7 +87,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface
 }
 
 SdlRenderer::~SdlRenderer() {
-  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (still_) SDL_DestroyTexture(still_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
@@ -131,40 +131,52 @@ std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view utf8, const Te
 
 Vec2 SdlRenderer::measureText(std::string_view utf8, const TextStyle& style) { return fonts_.measure(utf8, style); }
 
-bool SdlRenderer::ensureCanvas() {
-  int w = 0, h = 0;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
-  if (canvas_) SDL_DestroyTexture(canvas_);
-  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
-                              std::max(1, h));
-  canvasW_ = w;
-  canvasH_ = h;
-  if (!canvas_) {
-    log::warn(std::string("window: no render target, drawing straight to the window: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  return true;
-}
-
 void SdlRenderer::beginFrame(Color clear) {
   quads_ = 0;
-  if (mode_ == Mode::Canvas && ensureCanvas()) SDL_SetRenderTarget(renderer_, canvas_);
-  if (mode_ == Mode::Canvas && canvas_) {
-    targetW_ = canvasW_;
-    targetH_ = canvasH_;
-  } else if (mode_ == Mode::Surface && surface_) {
+  if (mode_ == Mode::Surface && surface_) {
     targetW_ = surface_->w;
     targetH_ = surface_->h;
   } else {
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::beginStill(Color clear) {
+  if (mode_ != Mode::Window) return false;
+  if (still_) SDL_DestroyTexture(still_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                             std::max(1, h));
+  if (!still_ || SDL_SetRenderTarget(renderer_, still_) != 0) {
+    log::warn(std::string("window: no texture to hold a still of the screen: ") + SDL_GetError());
+    if (still_) SDL_DestroyTexture(still_);
+    still_ = nullptr;
+    return false;
+  }
+  quads_ = 0;
+  targetW_ = std::max(1, w);
+  targetH_ = std::max(1, h);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+std::shared_ptr<Texture> SdlRenderer::endStill() {
+  if (!still_) return nullptr;
+  SDL_RenderFlush(renderer_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_BLEND);
+  return wrap(std::exchange(still_, nullptr));
 }
 
 void SdlRenderer::clipTo(const Rect& pixels) {
@@ -227,11 +239,7 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
 }
 
 void SdlRenderer::endFrame() {
-  if (mode_ == Mode::Canvas) {
-    if (canvas_) {
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-    }
+  if (mode_ == Mode::Window) {
     SDL_RenderPresent(renderer_);
   } else {
     SDL_RenderFlush(renderer_);
@@ -240,20 +248,20 @@ void SdlRenderer::endFrame() {
 }
 
 SDL_Surface* SdlRenderer::readFrame() {
-  if (mode_ == Mode::Surface) {
-    SDL_RenderFlush(renderer_);
-    return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
-  }
+  if (mode_ != Mode::Surface || !surface_) return nullptr;
+  SDL_RenderFlush(renderer_);
+  return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+}
+
+SDL_Surface* SdlRenderer::readTexture(SDL_Texture* texture, int w, int h) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  int w = canvasW_, h = canvasH_;
-  if (canvas_) {
-    SDL_SetRenderTarget(renderer_, canvas_);
-  } else {
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+    log::warn(std::string("window: cannot read a still back: ") + SDL_GetError());
+    return nullptr;
   }
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
   if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
-    log::warn(std::string("window: cannot read the frame back: ") + SDL_GetError());
+    log::warn(std::string("window: cannot read a still back: ") + SDL_GetError());
     SDL_FreeSurface(out);
     out = nullptr;
   }
@@ -262,19 +270,9 @@ SDL_Surface* SdlRenderer::readFrame() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::snapshot() {
-  if (!framePresented_) return nullptr;
-  if (mode_ == Mode::Canvas && canvas_) {
-    // A copy on the device: the canvas itself is drawn over by the next frame.
-    SDL_Texture* still =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasW_, canvasH_);
-    if (!still) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, still);
-    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(still, SDL_BLENDMODE_BLEND);
-    return wrap(still);
-  }
+  // In a window a still is drawn again from the frame's quads (beginStill): the back buffer
+  // holds nothing defined once presented.
+  if (!framePresented_ || mode_ != Mode::Surface) return nullptr;
   SDL_Surface* frame = readFrame();
   if (!frame) return nullptr;
   SDL_Texture* still = SDL_CreateTextureFromSurface(renderer_, frame);
@@ -284,8 +282,7 @@ std::shared_ptr<Texture> SdlRenderer::snapshot() {
   return wrap(still);
 }
 
-bool SdlRenderer::writeScreenshot(const std::filesystem::path& png) {
-  SDL_Surface* frame = readFrame();
+bool SdlRenderer::savePng(SDL_Surface* frame, const std::filesystem::path& png) {
   if (!frame) return false;
   // The file's close is checked too: a full disk shows only when the last bytes go out.
   SDL_RWops* out = SDL_RWFromFile(png.c_str(), "wb");
@@ -294,6 +291,14 @@ bool SdlRenderer::writeScreenshot(const std::filesystem::path& png) {
   if (!ok) log::error("screenshot " + png.string() + " cannot be written: " + SDL_GetError());
   SDL_FreeSurface(frame);
   return ok;
+}
+
+bool SdlRenderer::writeScreenshot(const std::filesystem::path& png) { return savePng(readFrame(), png); }
+
+bool SdlRenderer::writePicture(const Texture& picture, const std::filesystem::path& png) {
+  const auto* t = dynamic_cast<const SdlTexture*>(&picture);
+  if (!t || !t->texture || t->owner.expired()) return false;
+  return savePng(readTexture(t->texture, t->width, t->height), png);
 }
 
 }  // namespace brunt::engine::backends

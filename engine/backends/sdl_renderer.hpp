@@ -5,9 +5,10 @@
 // Two ways to hold the finished frame:
 // - Surface: the software renderer draws straight into a surface (offscreen); that surface
 //   is the frame, screenshots and stills are copies of it.
-// - Canvas: every frame is drawn into a target texture of the output size, then copied to
-//   the window and presented; the canvas still holds the frame after the present, which is
-//   what stills of the old screen (transitions) and screenshots read.
+// - Window: every frame is drawn straight into the window's back buffer and presented. What
+//   the back buffer holds after a present is undefined (OpenGL), so a still of the old
+//   screen (a transition's start) or a screenshot draws the frame again into a texture of
+//   its own: the display hands the same quads to beginStill ... endStill.
 #include <SDL.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ struct SdlTexture : Texture {
 
 class SdlRenderer : public Renderer {
  public:
-  enum class Mode { Surface, Canvas };
+  enum class Mode { Surface, Window };
   // Does not own the SDL renderer nor the surface (Surface mode: the render target).
   SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface = nullptr);
   ~SdlRenderer() override;
@@ -48,20 +49,24 @@ class SdlRenderer : public Renderer {
   void endFrame() override;
   std::shared_ptr<Texture> snapshot() override;
   bool writeScreenshot(const std::filesystem::path& png) override;
+  bool beginStill(Color clear) override;
+  std::shared_ptr<Texture> endStill() override;
+  bool writePicture(const Texture& picture, const std::filesystem::path& png) override;
   bool drawsPixels() const override { return true; }
 
   // The finished frame as a new ARGB surface (the caller frees it); null on failure.
   SDL_Surface* readFrame();
+  // The pixels of a target texture (a still) as a new ARGB surface; null on failure.
+  SDL_Surface* readTexture(SDL_Texture* texture, int w, int h);
   int quadsThisFrame() const { return quads_; }
 
  private:
   std::shared_ptr<Texture> wrap(SDL_Texture* texture, bool opaque = false);
-  bool ensureCanvas();
+  bool savePng(SDL_Surface* frame, const std::filesystem::path& png);
   SDL_Renderer* renderer_;
   Mode mode_;
   SDL_Surface* surface_;
-  SDL_Texture* canvas_ = nullptr;
-  int canvasW_ = 0, canvasH_ = 0;
+  SDL_Texture* still_ = nullptr;  // the still being drawn (beginStill ... endStill)
   int targetW_ = 0, targetH_ = 0;  // what this frame draws into, in pixels
   bool framePresented_ = false;  // something was drawn since the start
   int quads_ = 0;

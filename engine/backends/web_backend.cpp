@@ -40,7 +40,7 @@ class WebBackend : public Backend {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("web: renderer ") + info.name);
-    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Canvas);
+    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Window);
     readSizes();
   }
 

@@ -6,9 +6,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "backends/sdl_renderer.hpp"
@@ -80,8 +84,21 @@ class WindowBackend : public Backend {
       log::warn(std::string("window: cannot go fullscreen: ") + SDL_GetError());
     // No vsync: the pacing below keeps 30 frames a second whatever the display's rate.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
+    if (renderer_ && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+      if (const std::string gl = softwareOpenGl(); !gl.empty()) {
+        // An OpenGL that rasterises on the processor (no graphics card, a remote desktop)
+        // costs several times what SDL's own software renderer does for the same frames.
+        log::info("window: OpenGL draws on the processor here (" + gl + "): drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    } else if (!renderer_) {
       log::info(std::string("window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    }
+    if (!renderer_) {
+      // The software renderer puts its frames straight on the window; left to itself SDL
+      // may route them through OpenGL, which here would be that slow rasteriser again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -92,7 +109,7 @@ class WindowBackend : public Backend {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("window: renderer ") + info.name);
-    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Canvas);
+    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Window);
     SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     if (options.fullscreen) {
       windowedW_ = w;
@@ -144,24 +161,21 @@ class WindowBackend : public Backend {
   }
 
   void waitForNextFrame() override {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 now = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
     // Deadlines are counted from a base in whole frames, so rounding never drifts.
-    auto deadline = [&](Uint64 n) { return base_ + n * freq / kFramesPerSecond; };
+    auto deadline = [&](int64_t n) { return base_ + std::chrono::microseconds(frameToMicros(n)); };
     ++paced_;
-    if (base_ == 0 || now > deadline(paced_) + 3 * freq / kFramesPerSecond) {
+    if (!started_ || now > deadline(paced_ + 3)) {
       // First frame, or more than three frames late (a stall, a dragged window): start over.
+      started_ = true;
       base_ = now;
       paced_ = 0;
       return;
     }
-    const Uint64 due = deadline(paced_);
-    while (true) {
-      const Uint64 t = SDL_GetPerformanceCounter();
-      if (t >= due) break;
-      const Uint64 leftMs = (due - t) * 1000 / freq;
-      if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
-    }
+    // The kernel wakes us within a fraction of a millisecond; spinning through the last one
+    // cost a few per cent of a core on screens where nothing moves.
+    std::this_thread::sleep_until(deadline(paced_));
   }
 
   bool wantsAudioDevice() const override { return true; }
@@ -170,6 +184,24 @@ class WindowBackend : public Backend {
  private:
   bool isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  // The name of the OpenGL renderer when it is one that rasterises on the processor (Mesa's
+  // llvmpipe, softpipe, swrast), empty otherwise (a graphics card, or no OpenGL renderer).
+  std::string softwareOpenGl() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+      return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return {};
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) return {};
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+      if (text.find(soft) != std::string::npos) return text;
+    return {};
   }
 
   // w x h is the most wanted; it becomes the largest 4:3 size that fits the usable area of
@@ -209,7 +241,9 @@ class WindowBackend : public Backend {
   backends::EventTranslator events_;
   int pixelW_ = 0, pixelH_ = 0;
   int windowedW_ = 0, windowedH_ = 0;
-  Uint64 base_ = 0, paced_ = 0;
+  std::chrono::steady_clock::time_point base_;
+  int64_t paced_ = 0;
+  bool started_ = false;
   bool outputLost_ = true;
 };
 

@@ -183,7 +183,7 @@ TEST_F(Window, DrawsAFrameOfAColouredRectangle) {
     t.engine->tick(true);
     backend.waitForNextFrame();
   }
-  ASSERT_TRUE(backend.renderer().writeScreenshot(t.dir / "window.png"));
+  ASSERT_TRUE(t.engine->display().writeScreenshot(t.dir / "window.png"));
   SDL_Surface* shot = test::loadPng(t.dir / "window.png");
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 640);
@@ -194,10 +194,17 @@ TEST_F(Window, DrawsAFrameOfAColouredRectangle) {
   EXPECT_EQ(test::pixelAt(shot, 320 - 130, 240), 0x000000u);
   EXPECT_EQ(test::pixelAt(shot, 10, 10), 0x000000u);
   SDL_FreeSurface(shot);
-  // A still for a transition is a copy of the frame on the device.
-  const auto still = backend.renderer().snapshot();
+  // A still for a transition is the frame drawn again apart (the back buffer keeps nothing
+  // once presented): the same pixels.
+  const auto still = t.engine->display().stillOfLastFrame();
   ASSERT_NE(still, nullptr);
   EXPECT_EQ(still->width, 640);
+  ASSERT_TRUE(backend.renderer().writePicture(*still, t.dir / "still.png"));
+  SDL_Surface* again = test::loadPng(t.dir / "still.png");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(test::pixelAt(again, 320 - 120, 240 - 60), 0xff8000u);
+  EXPECT_EQ(test::pixelAt(again, 320 - 130, 240), 0x000000u);
+  SDL_FreeSurface(again);
 }
 
 TEST_F(Window, AResizedWindowGetsANewScreenAndF11FillsTheDisplay) {
@@ -213,7 +220,7 @@ TEST_F(Window, AResizedWindowGetsANewScreenAndF11FillsTheDisplay) {
   const engine::Screen& wide = t.engine->screen();
   EXPECT_EQ(wide.pixelHeight, 400);
   EXPECT_LT(wide.originX, 0);  // margins left and right
-  ASSERT_TRUE(t.engine->backend().renderer().writeScreenshot(t.dir / "wide.png"));
+  ASSERT_TRUE(t.engine->display().writeScreenshot(t.dir / "wide.png"));
   SDL_Surface* shot = test::loadPng(t.dir / "wide.png");
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 1000);

@@ -137,6 +137,8 @@ class Display {
   void outputLost() { outputStale_ = true; }
   // A still of the last recorded frame, drawn first if it never was (a transition's start).
   std::shared_ptr<Texture> stillOfLastFrame();
+  // The last recorded frame as a PNG file (drawn first if it never was).
+  bool writeScreenshot(const std::filesystem::path& png);
   const RecordedFrame& recordedFrame() const { return recorded_; }
   const FrameCost& lastFrameCost() const { return lastCost_; }
   uint64_t framesDrawn() const { return framesDrawn_; }
@@ -158,6 +160,11 @@ class Display {
   static constexpr double kMostPixels = 16'000'000;
   bool sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels);
   void recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount);
+  // The renderer hears of every quad of a frame, clipped to what shows of the content.
+  void drawQuads(const RecordedFrame& frame);
+  // The last recorded frame drawn apart into a picture of its own (null when the renderer
+  // reads its stills back from the output instead, or fails).
+  std::shared_ptr<Texture> drawStill();
   Renderer& renderer_;
   const AssetLocator& assets_;
   const Screen& screen_;

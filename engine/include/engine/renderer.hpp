@@ -45,9 +45,18 @@ class Renderer {
   virtual void drawQuad(const Texture* texture, float sx, float sy, float sw, float sh,
                         const Vec2 (&corners)[4], Color tint) = 0;
   virtual void endFrame() = 0;
-  // A still of the last finished frame (null when the backend draws nothing).
+  // A still of the last finished frame (null when the backend draws nothing, or when its
+  // stills are drawn apart: see beginStill).
   virtual std::shared_ptr<Texture> snapshot() = 0;
   virtual bool writeScreenshot(const std::filesystem::path& png) = 0;
+  // A renderer whose output keeps nothing defined once presented (a window's back buffer)
+  // draws a still apart: beginStill starts a picture of the output's size (false: this
+  // renderer reads its stills back with snapshot instead), the frame's quads are drawn as
+  // for a frame, and endStill hands the picture over (null on failure).
+  virtual bool beginStill(Color /*clear*/) { return false; }
+  virtual std::shared_ptr<Texture> endStill() { return nullptr; }
+  // Writes a picture this renderer made (a still) as a PNG file.
+  virtual bool writePicture(const Texture& /*picture*/, const std::filesystem::path& /*png*/) { return false; }
   virtual bool drawsPixels() const = 0;
 };
 

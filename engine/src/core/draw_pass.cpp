@@ -237,10 +237,7 @@ bool Display::present(bool force) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   renderer_.beginFrame({0, 0, 0, 1});
-  // Only what shows of the content is drawn: the bars beyond it stay black.
-  renderer_.clipTo(recorded_.clip);
-  for (const RecordedQuad& q : recorded_.quads)
-    renderer_.drawQuad(q.texture.get(), q.sx, q.sy, q.sw, q.sh, q.corners, q.tint);
+  drawQuads(recorded_);
   const auto drawn = Clock::now();
   renderer_.endFrame();
   const auto presented = Clock::now();
@@ -261,10 +258,30 @@ void Display::draw(const SceneManager* scenes, const Rect* highlight) {
   present();
 }
 
+void Display::drawQuads(const RecordedFrame& frame) {
+  // Only what shows of the content is drawn: the bars beyond it stay black.
+  renderer_.clipTo(frame.clip);
+  for (const RecordedQuad& q : frame.quads) renderer_.drawQuad(q.texture.get(), q.sx, q.sy, q.sw, q.sh, q.corners, q.tint);
+}
+
+std::shared_ptr<Texture> Display::drawStill() {
+  if (recorded_.width <= 0 || !renderer_.beginStill({0, 0, 0, 1})) return nullptr;
+  drawQuads(recorded_);
+  return renderer_.endStill();
+}
+
 std::shared_ptr<Texture> Display::stillOfLastFrame() {
+  // A window keeps nothing of a presented frame: the still is the frame drawn again.
+  if (auto still = drawStill()) return still;
   // Headless, the frames nobody photographs are only recorded: the still needs its pixels.
   if (recorded_.width > 0) present();
   return renderer_.snapshot();
+}
+
+bool Display::writeScreenshot(const std::filesystem::path& png) {
+  if (auto still = drawStill()) return renderer_.writePicture(*still, png);
+  if (recorded_.width > 0) present();
+  return renderer_.writeScreenshot(png);
 }
 
 }  // namespace brunt::engine
