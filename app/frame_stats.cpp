@@ -1,6 +1,7 @@
 #include "app/frame_stats.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace brunt::app {
@@ -24,10 +25,27 @@ std::string ms(int64_t us) {
 }
 }  // namespace
 
-FrameStats::FrameStats(std::ostream* csv) : csv_(csv) {
+constexpr int64_t kFineStepUs = 10, kFineUpToUs = 200'000;
+constexpr int64_t kCoarseStepUs = 1'000, kCoarseUpToUs = 10'000'000;
+constexpr size_t kFineBins = kFineUpToUs / kFineStepUs;
+constexpr size_t kBins = kFineBins + (kCoarseUpToUs - kFineUpToUs) / kCoarseStepUs + 1;
+
+FrameStats::FrameStats(std::ostream* csv) : csv_(csv), bins_(kBins, 0) {
   if (csv_) *csv_ << kFrameStatsHeader << '\n';
-  work_.reserve(4096);
-  drawnFlags_.reserve(4096);
+  recentWork_.reserve(kRecentFrames);
+  recentDrawn_.reserve(kRecentFrames);
+}
+
+size_t FrameStats::binOf(int64_t us) {
+  us = std::max<int64_t>(0, us);
+  if (us < kFineUpToUs) return static_cast<size_t>(us / kFineStepUs);
+  if (us < kCoarseUpToUs) return kFineBins + static_cast<size_t>((us - kFineUpToUs) / kCoarseStepUs);
+  return kBins - 1;
+}
+
+int64_t FrameStats::lowestOf(size_t bin) {
+  if (bin < kFineBins) return static_cast<int64_t>(bin) * kFineStepUs;
+  return kFineUpToUs + static_cast<int64_t>(bin - kFineBins) * kCoarseStepUs;
 }
 
 void FrameStats::add(const FrameRow& row) {
@@ -35,17 +53,57 @@ void FrameStats::add(const FrameRow& row) {
   if (csv_)
     *csv_ << row.frame << ',' << t.tickUs << ',' << t.drawUs << ',' << t.presentUs << ',' << row.waitUs << ','
           << (t.drawn ? 1 : 0) << '\n';
-  work_.push_back(row.workUs());
-  drawnFlags_.push_back(t.drawn);
+  const int64_t work = row.workUs();
+  ++bins_[binOf(work)];
+  ++frames_;
   if (t.drawn) ++drawn_;
+  if (work > kFrameUs) ++late_;
+  maxUs_ = std::max(maxUs_, work);
+  if (recentWork_.size() < kRecentFrames) {
+    recentWork_.push_back(work);
+    recentDrawn_.push_back(t.drawn);
+  } else {
+    recentWork_[next_] = work;
+    recentDrawn_[next_] = t.drawn;
+  }
+  next_ = (next_ + 1) % kRecentFrames;
+}
+
+int64_t FrameStats::binnedRank(double fraction) const {
+  const auto wanted = static_cast<int64_t>(
+      std::clamp<double>(std::ceil(fraction * static_cast<double>(frames_) - 1e-6), 1, static_cast<double>(frames_)));
+  int64_t seen = 0;
+  for (size_t bin = 0; bin < bins_.size(); ++bin) {
+    seen += bins_[bin];
+    if (seen >= wanted) return std::min(lowestOf(bin), maxUs_);
+  }
+  return maxUs_;
+}
+
+FrameSummary FrameStats::summary() const {
+  FrameSummary s;
+  s.frames = frames_;
+  s.drawn = drawn_;
+  if (frames_ == 0) return s;
+  s.medianUs = binnedRank(0.5);
+  s.p99Us = binnedRank(0.99);
+  s.maxUs = maxUs_;
+  s.late = late_;
+  return s;
 }
 
 FrameSummary FrameStats::recentSummary(size_t frames) const {
-  const size_t n = std::min(frames, work_.size());
-  const size_t from = work_.size() - n;
+  const size_t n = std::min(frames, recentWork_.size());
+  std::vector<int64_t> work;
+  work.reserve(n);
   int64_t drawn = 0;
-  for (size_t i = from; i < drawnFlags_.size(); ++i) drawn += drawnFlags_[i] ? 1 : 0;
-  return summarize(std::vector<int64_t>(work_.begin() + static_cast<std::ptrdiff_t>(from), work_.end()), drawn);
+  // The newest n, oldest first: they end just before `next_`.
+  for (size_t k = 0; k < n; ++k) {
+    const size_t at = (next_ + kRecentFrames - n + k) % kRecentFrames;
+    work.push_back(recentWork_[at]);
+    drawn += recentDrawn_[at] ? 1 : 0;
+  }
+  return summarize(std::move(work), drawn);
 }
 
 FrameSummary FrameStats::summarize(std::vector<int64_t> work, int64_t drawn) {

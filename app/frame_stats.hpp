@@ -28,21 +28,33 @@ struct FrameSummary {
   int64_t late = 0;  // work over one frame (33.3 ms)
 };
 
+// A window may stay open for days: the whole run is kept as a histogram of fixed size
+// (10 us steps up to 200 ms, 1 ms steps up to 10 s, then one bin), so its median and 99th
+// percentile are exact to the step below them; the maximum and the late frames are exact.
+// The last kRecentFrames frames are kept one by one.
 class FrameStats {
  public:
+  static constexpr size_t kRecentFrames = 900;  // 30 s
   // `csv` (may be null) gets the header now and one row a frame.
   explicit FrameStats(std::ostream* csv);
   void add(const FrameRow& row);
-  FrameSummary summary() const { return summarize(work_, drawn_); }
-  // The same figures over the last `frames` frames only (the overlay's window).
+  FrameSummary summary() const;
+  // The same figures, exact, over the last `frames` frames only (the overlay's window; at
+  // most kRecentFrames).
   FrameSummary recentSummary(size_t frames) const;
 
  private:
   static FrameSummary summarize(std::vector<int64_t> work, int64_t drawn);
+  static size_t binOf(int64_t us);
+  static int64_t lowestOf(size_t bin);
+  // The value below which `fraction` of all the frames lie (nearest rank), to its step.
+  int64_t binnedRank(double fraction) const;
   std::ostream* csv_;
-  std::vector<int64_t> work_;
-  std::vector<bool> drawnFlags_;
-  int64_t drawn_ = 0;
+  std::vector<uint32_t> bins_;
+  int64_t frames_ = 0, drawn_ = 0, late_ = 0, maxUs_ = 0;
+  std::vector<int64_t> recentWork_;  // a ring: `next_` is where the next frame goes
+  std::vector<bool> recentDrawn_;
+  size_t next_ = 0;
 };
 
 // "frames 600, drawn 1, median 0.4 ms, 99th percentile 2.1 ms, max 12.0 ms, over 33.3 ms: 0"

@@ -53,26 +53,23 @@ bool inside(const Vec2 (&c)[4], float w, float h) {
   return true;
 }
 
-bool isOpaque(SDL_Surface* s) {
-  Uint32 key = 0;
-  if (SDL_GetColorKey(s, &key) == 0) return false;
-  if (s->format->Amask == 0) return true;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  bool opaque = true;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 0xff) {
-        opaque = false;
-        break;
-      }
+// No pixel of an ARGB8888 surface is see-through.
+bool isOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  return opaque;
+  return true;
 }
+
+// A picture decoded into ARGB8888, the format textures are made of, so that making its
+// texture on the drawing thread only copies it.
+struct DecodedSurface : DecodedPicture {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  ~DecodedSurface() override { SDL_FreeSurface(surface); }
+};
 
 }  // namespace
 
@@ -99,23 +96,49 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
   return t;
 }
 
-std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& file) {
+std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem::path& file) const {
+  auto decoded = std::make_unique<DecodedSurface>();
   SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) {
-    why_ = pictureFault(file);
+    decoded->why = pictureFault(file);
     log::debug("picture " + file.string() + ": " + IMG_GetError());
+    return decoded;
+  }
+  // A colour key becomes see-through pixels here, as a texture made of the picture would.
+  const bool keyed = SDL_HasColorKey(s) == SDL_TRUE;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    decoded->surface = s;
+  } else {
+    decoded->surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!decoded->surface) {
+      decoded->why = std::string("it could not be converted: ") + SDL_GetError();
+      return decoded;
+    }
+  }
+  decoded->opaque = !keyed && isOpaque(decoded->surface);
+  return decoded;
+}
+
+std::shared_ptr<Texture> SdlRenderer::makeTexture(DecodedPicture& decoded) {
+  auto& d = static_cast<DecodedSurface&>(decoded);
+  if (!d.surface) {
+    why_ = d.why;
     return nullptr;
   }
-  const bool opaque = isOpaque(s);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
   if (!texture) {
     why_ = std::string("too large for the graphics card: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return wrap(texture, opaque);
+  return wrap(texture, d.opaque);
+}
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& file) {
+  const auto decoded = decodePicture(file);
+  return makeTexture(*decoded);
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view utf8, const TextStyle& style) {

@@ -39,6 +39,9 @@ class SdlRenderer : public Renderer {
 
   std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override;
   std::string whyUnreadable() const override { return why_; }
+  bool decodesApart() const override { return true; }
+  std::unique_ptr<DecodedPicture> decodePicture(const std::filesystem::path& file) const override;
+  std::shared_ptr<Texture> makeTexture(DecodedPicture& decoded) override;
   std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) override;
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
 

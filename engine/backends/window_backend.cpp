@@ -83,6 +83,10 @@ class WindowBackend : public Backend {
     if (options.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
       log::warn(std::string("window: cannot go fullscreen: ") + SDL_GetError());
     // No vsync: the pacing below keeps 30 frames a second whatever the display's rate.
+    // SDL's software renderer puts its frames straight on the window (below): also when it
+    // is asked for by name (SDL_RENDER_DRIVER=software).
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0)
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer_ && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
       if (const std::string gl = softwareOpenGl(); !gl.empty()) {
@@ -97,7 +101,8 @@ class WindowBackend : public Backend {
     }
     if (!renderer_) {
       // The software renderer puts its frames straight on the window; left to itself SDL
-      // may route them through OpenGL, which here would be that slow rasteriser again.
+      // may route them through OpenGL, which here would be that slow rasteriser again
+      // (SDL_FRAMEBUFFER_ACCELERATION set outside still has the last word).
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }

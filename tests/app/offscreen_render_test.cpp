@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app_test_support.hpp"
@@ -145,6 +147,63 @@ TEST_F(OffscreenTest, AMissingPictureDrawsAPlaceholderOfItsSize) {
   // Anchored at its centre (100, 0): the lower half shows, magenta at the edge.
   EXPECT_NE(pixelAt(s, 100 - 38, 2), kBlack);
   EXPECT_EQ(pixelAt(s, 100 - 42, 2), kBlack);
+}
+
+// Pictures decode on worker threads while the scene is built; a frame waits only for what
+// it shows, and what it does not show yet is made into a texture once it has decoded.
+TEST_F(OffscreenTest, APictureDecodedApartShowsOnceItComesIntoView) {
+  test::writePng(t.dir / "assets" / "decors/red.png", 20, 20, [](int, int) { return kRed; });
+  test::writePng(t.dir / "assets" / "decors/blue.png", 20, 20, [](int, int) { return kBlue; });
+  engine::Image* later = nullptr;
+  SDL_Surface* s = frameOf([&later](engine::Group& view) {
+    auto* now = view.display().newImage(view, "decors/red.png", 100, 100);
+    now->x = now->y = 100;
+    later = view.display().newImage(view, "decors/blue.png", 100, 100);
+    later->x = -500;  // parked out of sight
+    later->y = 100;
+  });
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixelAt(s, 100, 100), kRed) << "a picture shown at once is waited for";
+  auto& display = t.engine->display();
+  for (int i = 0; i < 500 && display.picturesPending() > 0; ++i) {
+    SDL_Delay(2);
+    t.engine->tick(true);
+  }
+  ASSERT_EQ(display.picturesPending(), 0u);
+  later->x = 300;
+  t.engine->tick(true);
+  const auto png = t.dir / "later.png";
+  ASSERT_TRUE(t.engine->backend().renderer().writeScreenshot(png));
+  SDL_Surface* after = test::loadPng(png);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(pixelAt(after, 300, 100), kBlue);
+  EXPECT_EQ(pixelAt(after, 100, 100), kRed);
+  SDL_FreeSurface(after);
+}
+
+TEST_F(OffscreenTest, APictureCutShortAfterItsHeaderDrawsThePlaceholderAndIsNamedOnce) {
+  // The header (and so the size) is whole; the pixels are not: only decoding finds out.
+  const auto whole = t.dir / "whole.png";
+  test::writePng(whole, 40, 40, [](int, int) { return kGreen; });
+  std::string bytes;
+  {
+    std::ifstream in(whole, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 60u);
+  std::filesystem::create_directories(t.dir / "assets" / "decors");
+  std::ofstream(t.dir / "assets" / "decors/cut.png", std::ios::binary) << bytes.substr(0, 60);
+  test::LogCapture log;
+  SDL_Surface* s = frameOf([](engine::Group& view) {
+    for (int x : {100, 300}) view.display().newImage(view, "decors/cut.png", 80, 40)->x = static_cast<float>(x);
+  });
+  ASSERT_NE(s, nullptr);
+  for (int x : {100, 300}) {
+    EXPECT_NE(pixelAt(s, x - 38, 2), kBlack) << x << ": the placeholder's frame, the size asked for";
+    EXPECT_EQ(pixelAt(s, x - 42, 2), kBlack) << x;
+    EXPECT_NE(pixelAt(s, x - 38, 2), kGreen) << x;
+  }
+  EXPECT_EQ(log.count("picture unreadable: decors/cut.png (a damaged PNG)"), 1u);
 }
 
 TEST_F(OffscreenTest, TextsDrawInTheirFontAndColour) {

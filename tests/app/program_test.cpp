@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -125,6 +127,48 @@ TEST(FrameStatsSummary, MedianPercentileMaximumAndLateFrames) {
   EXPECT_EQ(recent.drawn, 10);
   EXPECT_EQ(recent.maxUs, 100'000);
   EXPECT_EQ(FrameStats(nullptr).summary().maxUs, 0);  // no frame, no figure
+}
+
+TEST(FrameStatsSummary, AWindowOpenForDaysKeepsItsFiguresToTheirStep) {
+  // 200 000 frames (almost two hours) of work drawn from a wide spread, a few of them
+  // seconds long: the figures of the whole run agree with the exact ones to 10 us, and
+  // the recent window, after the ring of frames has gone round many times, is exact.
+  FrameStats stats(nullptr);
+  std::vector<int64_t> all;
+  uint64_t x = 12345;
+  for (int i = 0; i < 200'000; ++i) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    int64_t us = static_cast<int64_t>((x >> 33) % 40'000) + 137;
+    if (i % 5'000 == 17) us = 250'000 + i;  // a slow frame now and then
+    if (i == 123'456) us = 12'000'000;      // a frame of 12 s
+    engine::TickTiming t;
+    t.tickUs = us;
+    t.drawn = i % 3 == 0;
+    stats.add({i, t, 0});
+    all.push_back(us);
+  }
+  std::vector<int64_t> sorted = all;
+  std::sort(sorted.begin(), sorted.end());
+  const FrameSummary s = stats.summary();
+  EXPECT_EQ(s.frames, 200'000);
+  EXPECT_EQ(s.drawn, 66'667);
+  // A figure is the lowest value of its 10 us step.
+  EXPECT_LE(s.medianUs, sorted[99'999]);
+  EXPECT_GT(s.medianUs, sorted[99'999] - 10);
+  EXPECT_LE(s.p99Us, sorted[197'999]);
+  EXPECT_GT(s.p99Us, sorted[197'999] - 10);
+  EXPECT_EQ(s.maxUs, 12'000'000);
+  EXPECT_EQ(s.late, std::count_if(all.begin(), all.end(), [](int64_t us) { return us > 1'000'000 / 30; }));
+
+  const size_t n = FrameStats::kRecentFrames;
+  std::vector<int64_t> last(all.end() - static_cast<std::ptrdiff_t>(n), all.end());
+  std::sort(last.begin(), last.end());
+  const FrameSummary recent = stats.recentSummary(n);
+  EXPECT_EQ(recent.frames, static_cast<int64_t>(n));
+  EXPECT_EQ(recent.drawn, 300);
+  EXPECT_EQ(recent.medianUs, last[n / 2 - 1]);
+  EXPECT_EQ(recent.maxUs, last.back());
+  EXPECT_EQ(stats.recentSummary(1).maxUs, all.back()) << "the newest frame";
 }
 
 TEST_F(ProgramTest, TraceGoesToStandardOutputAndProbesAreListedAfterIt) {

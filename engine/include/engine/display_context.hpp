@@ -21,6 +21,8 @@
 namespace brunt::engine {
 
 class Tweens;
+class DecodePool;
+struct PendingPicture;
 
 // One quad of a recorded frame, as the renderer will be asked to draw it. It holds its
 // texture, so a frame kept for comparison keeps its pictures alive and an equal pointer
@@ -119,6 +121,8 @@ class Display {
   size_t cachedTextureBytes() const { return cachedBytes_; }
   // Pictures read from disk so far (a cache hit reads none).
   uint64_t pictureDecodes() const { return decodes_; }
+  // Pictures still decoding, or decoded and not yet made into textures.
+  size_t picturesPending() const;
   // Every different picture request so far (path, kind and size), for the asset checks.
   const std::set<PictureRequest>& pictureRequests() const { return pictureRequests_; }
 
@@ -130,6 +134,8 @@ class Display {
   // to the renderer and presents, but only when they differ from the frame on the output
   // (or `force`, or the output lost its picture). It returns whether it drew.
   // `highlight`, in content units, is ringed above everything (the focused control).
+  // Pictures decoded since are made into textures first; a picture the frame shows and
+  // that is still decoding is waited for.
   void record(const class SceneManager* scenes, const Rect* highlight = nullptr);
   bool present(bool force = false);
   void draw(const class SceneManager* scenes, const Rect* highlight = nullptr);  // record, then present
@@ -158,7 +164,19 @@ class Display {
   // kMostPixels, is refused with the one warning a picture gets: decoding it could take
   // gigabytes.
   static constexpr double kMostPixels = 16'000'000;
-  bool sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels);
+  // False with the warning; true with the size the file's header claims.
+  bool sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels, int& width,
+                  int& height);
+  // Decoding on the pool: the stand-in (see PendingPicture) goes in the cache at once.
+  std::shared_ptr<Texture> decodeApart(const std::filesystem::path& file, std::string_view path, int width,
+                                       int height);
+  // Makes the texture of a decoded picture (waiting for the decoding when `wait`); false
+  // when it is still decoding. A picture that fails gets its warning and leaves the cache.
+  bool resolve(PendingPicture& picture, bool wait);
+  void resolveReady();
+  // The walk of record, then the stand-ins in its quads replaced by what they stand for.
+  void walk(const class SceneManager* scenes, const Rect* highlight);
+  void showPending();
   void recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount);
   // The renderer hears of every quad of a frame, clipped to what shows of the content.
   void drawQuads(const RecordedFrame& frame);
@@ -188,6 +206,9 @@ class Display {
   FrameCost lastCost_;
   uint64_t framesDrawn_ = 0;
   std::vector<std::pair<std::weak_ptr<DisplayObject>, Pin>> pins_;
+  std::vector<std::weak_ptr<PendingPicture>> pending_;
+  // Last: it goes first, dropping what is queued and waiting for what runs.
+  std::unique_ptr<DecodePool> pool_;
 };
 
 }  // namespace brunt::engine

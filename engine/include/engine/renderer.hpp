@@ -24,6 +24,12 @@ struct TextStyle {
   int align = 0;        // 0 left, 1 centre, 2 right
 };
 
+// A picture decoded away from the drawing thread, waiting to become a texture.
+struct DecodedPicture {
+  virtual ~DecodedPicture() = default;
+  std::string why;  // why it could not be decoded ("not a PNG", ...); empty when it was
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -31,6 +37,13 @@ class Renderer {
   // from whyUnreadable: "not a PNG", ...). The renderer itself logs nothing of it.
   virtual std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) = 0;
   virtual std::string whyUnreadable() const { return {}; }
+  // Renderers that decode apart from the drawing thread (decodesApart): decodePicture reads
+  // and decodes a file, touches nothing of the renderer and may run on any thread, several
+  // at once; makeTexture turns what it decoded into a texture on the drawing thread (null
+  // on failure, with whyUnreadable). The others load with loadTexture only.
+  virtual bool decodesApart() const { return false; }
+  virtual std::unique_ptr<DecodedPicture> decodePicture(const std::filesystem::path& /*file*/) const { return nullptr; }
+  virtual std::shared_ptr<Texture> makeTexture(DecodedPicture& /*decoded*/) { return nullptr; }
   virtual std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) = 0;
   // Size a text would take, in pixels, without drawing it.
   virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;

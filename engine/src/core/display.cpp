@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "backends/picture_fault.hpp"
 #include "backends/picture_size.hpp"
 #include "engine/animation.hpp"
 #include "engine/log.hpp"
+#include "src/core/decode_pool.hpp"
+#include "src/core/pending_picture.hpp"
 
 namespace brunt::engine {
 
@@ -104,12 +108,15 @@ FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& 
   return raw;
 }
 
-bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels) {
+bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels, int& width,
+                         int& height) {
   const auto size = backends::readPictureSize(file);
   if (!size) {
     assets_.warnUnreadable("picture", path, backends::pictureFault(file));
     return false;
   }
+  width = size->width;
+  height = size->height;
   const double pixels = double(size->width) * size->height;
   const double bound = askedPixels > 0 ? std::min(kMostPixels, 4 * askedPixels) : kMostPixels;
   if (pixels <= bound) return true;
@@ -140,9 +147,11 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2, d
     return it->second.texture;
   }
   // Checked before anything decodes it: a tiny file may claim a picture of gigabytes.
-  if (!sizeIsSane(*file, path, askedPixels)) return nullptr;
-  std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
+  int width = 0, height = 0;
+  if (!sizeIsSane(*file, path, askedPixels, width, height)) return nullptr;
   ++decodes_;
+  if (renderer_.decodesApart()) return decodeApart(*file, path, width, height);
+  std::shared_ptr<Texture> loaded = renderer_.loadTexture(*file);
   if (!loaded) {
     assets_.warnUnreadable("picture", path, renderer_.whyUnreadable());
     return nullptr;
@@ -151,6 +160,72 @@ std::shared_ptr<Texture> Display::texture(std::string_view path, bool allowX2, d
   textures_.emplace(key, CachedPicture{loaded, switches_, bytes});
   cachedBytes_ += bytes;
   return loaded;
+}
+
+std::shared_ptr<Texture> Display::decodeApart(const std::filesystem::path& file, std::string_view path, int width,
+                                              int height) {
+  auto picture = std::make_shared<PendingPicture>();
+  picture->width = width;
+  picture->height = height;
+  picture->path = std::string(path);
+  picture->key = file.string();
+  auto job = std::make_shared<std::packaged_task<std::unique_ptr<DecodedPicture>()>>(
+      [&renderer = renderer_, file] { return renderer.decodePicture(file); });
+  picture->decoded = job->get_future();
+  if (!pool_) pool_ = std::make_unique<DecodePool>();
+  pool_->submit([job] { (*job)(); });
+  pending_.push_back(picture);
+  const size_t bytes = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height)) * 4;
+  textures_.emplace(picture->key, CachedPicture{picture, switches_, bytes});
+  cachedBytes_ += bytes;
+  return picture;
+}
+
+bool Display::resolve(PendingPicture& picture, bool wait) {
+  if (picture.resolved) return true;
+  if (!wait && picture.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  std::unique_ptr<DecodedPicture> decoded;
+  std::string why = "it could not be decoded";
+  try {
+    decoded = picture.decoded.get();
+  } catch (const std::exception& e) {
+    why += std::string(": ") + e.what();
+  }
+  picture.resolved = true;
+  if (decoded && decoded->why.empty()) {
+    picture.made = renderer_.makeTexture(*decoded);
+    if (!picture.made) why = renderer_.whyUnreadable();
+  } else if (decoded) {
+    why = decoded->why;
+  }
+  auto it = textures_.find(picture.key);
+  const bool cached = it != textures_.end() && it->second.texture.get() == &picture;
+  if (!picture.made) {
+    assets_.warnUnreadable("picture", picture.path, why);
+    // As for a picture that failed at once: the next scene that asks for it tries again.
+    if (cached) {
+      cachedBytes_ -= it->second.bytes;
+      textures_.erase(it);
+    }
+  } else if (cached) {
+    // From now on the texture itself is handed out; the stand-in stays with who holds it.
+    it->second.texture = picture.made;
+  }
+  return true;
+}
+
+void Display::resolveReady() {
+  std::erase_if(pending_, [this](const std::weak_ptr<PendingPicture>& held) {
+    const auto picture = held.lock();
+    return !picture || resolve(*picture, false);
+  });
+}
+
+size_t Display::picturesPending() const {
+  return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](const auto& held) {
+    const auto picture = held.lock();
+    return picture && !picture->resolved;
+  }));
 }
 
 void Display::recordRequest(PictureRequest::Kind kind, std::string_view path, float w, float h, int frameCount) {

@@ -13,6 +13,7 @@
 
 #include "engine/display_context.hpp"
 #include "engine/scene.hpp"
+#include "src/core/pending_picture.hpp"
 
 namespace brunt::engine {
 
@@ -162,6 +163,50 @@ struct Painter {
 }  // namespace
 
 void Display::record(const SceneManager* scenes, const Rect* highlight) {
+  if (!pending_.empty()) resolveReady();
+  walk(scenes, highlight);
+  // Objects keep their stand-in after it is resolved: every frame looks for them.
+  showPending();
+}
+
+void Display::showPending() {
+  std::vector<bool> lost;
+  for (size_t i = 0; i < recorded_.quads.size(); ++i) {
+    RecordedQuad& q = recorded_.quads[i];
+    auto* picture = dynamic_cast<PendingPicture*>(q.texture.get());
+    if (picture == nullptr) continue;
+    // The quad holds the stand-in while it is resolved: resolving may drop the cache's.
+    resolve(*picture, true);
+    std::shared_ptr<Texture> made = picture->made;
+    if (!made) {
+      lost.resize(recorded_.quads.size());
+      lost[i] = true;
+    }
+    q.texture = std::move(made);
+  }
+  if (lost.empty()) return;
+  // A picture that could not be decoded shows the placeholder where it would have been.
+  std::vector<RecordedQuad> quads;
+  quads.reserve(recorded_.quads.size() + 4);
+  for (size_t i = 0; i < recorded_.quads.size(); ++i) {
+    RecordedQuad& q = recorded_.quads[i];
+    if (!lost[i]) {
+      quads.push_back(std::move(q));
+      continue;
+    }
+    const Vec2* c = q.corners;
+    const auto at = [c](float u, float v) {
+      return Vec2{c[0].x + (c[1].x - c[0].x) * u + (c[3].x - c[0].x) * v,
+                  c[0].y + (c[1].y - c[0].y) * u + (c[3].y - c[0].y) * v};
+    };
+    const Color outer = Painter::faded(kPlaceholderOuter, q.tint.a), inner = Painter::faded(kPlaceholderInner, q.tint.a);
+    quads.push_back({nullptr, 0, 0, 0, 0, {c[0], c[1], c[2], c[3]}, outer});
+    quads.push_back({nullptr, 0, 0, 0, 0, {at(0.25f, 0.25f), at(0.75f, 0.25f), at(0.75f, 0.75f), at(0.25f, 0.75f)}, inner});
+  }
+  recorded_.quads = std::move(quads);
+}
+
+void Display::walk(const SceneManager* scenes, const Rect* highlight) {
   const Screen& s = screen_;
   recorded_.width = s.pixelWidth;
   recorded_.height = s.pixelHeight;
