@@ -53,18 +53,29 @@ bool inside(const Vec2 (&c)[4], float w, float h) {
   return true;
 }
 
-// No pixel of an ARGB8888 surface is see-through.
-bool isOpaque(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xff) return false;
+// No pixel of the surface is see-through (a colour key always is).
+bool isOpaque(SDL_Surface* s) {
+  if (SDL_HasColorKey(s) == SDL_TRUE) return false;
+  const SDL_PixelFormat* f = s->format;
+  if (f->Amask == 0 && f->palette == nullptr) return true;
+  if (f->BytesPerPixel == 4 && f->Amask != 0) {
+    // The usual case (a PNG with an alpha channel): read in place.
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x)
+        if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
   }
-  return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const bool opaque = isOpaque(argb);
+  SDL_FreeSurface(argb);
+  return opaque;
 }
 
-// A picture decoded into ARGB8888, the format textures are made of, so that making its
-// texture on the drawing thread only copies it.
+// A picture decoded as SDL_image gives it (its texture is made of that same format: a
+// conversion here would change how the software renderer blends it).
 struct DecodedSurface : DecodedPicture {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
@@ -104,19 +115,8 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem
     log::debug("picture " + file.string() + ": " + IMG_GetError());
     return decoded;
   }
-  // A colour key becomes see-through pixels here, as a texture made of the picture would.
-  const bool keyed = SDL_HasColorKey(s) == SDL_TRUE;
-  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    decoded->surface = s;
-  } else {
-    decoded->surface = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!decoded->surface) {
-      decoded->why = std::string("it could not be converted: ") + SDL_GetError();
-      return decoded;
-    }
-  }
-  decoded->opaque = !keyed && isOpaque(decoded->surface);
+  decoded->surface = s;
+  decoded->opaque = isOpaque(s);
   return decoded;
 }
 
