@@ -10,7 +10,8 @@
 #   - CPU of a Road 66 run played by the bot (--autoplay), same window;
 #   - window start to the first frame of a run (--start route66, first present);
 #   - the longest frame around a retry (a lost Road 66 run, Retry, the restart relay back);
-#   - headless `--screenshot 600:F` on route66: wall time and CPU.
+#   - headless `--screenshot 600:F` on route66: wall time and CPU, and whether the two
+#     builds wrote the same PNG.
 # Times come from outside: a preloaded library notes every present (bench/present_clock.c)
 # and /proc gives the CPU. The machine may be busy: read the ratios and medians of one run,
 # not the absolute figures. Nothing here is a test; nothing fails on a figure.
@@ -54,9 +55,13 @@ exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
-# SDL's own software renderer, as on a machine without any OpenGL (BRUNT_BENCH_RENDERER=opengl
-# measures Mesa's software OpenGL instead, where it is installed).
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=${BRUNT_BENCH_RENDERER:-software}
+# SDL's own software renderer, as on a machine without any OpenGL. BRUNT_BENCH_RENDERER=opengl
+# measures Mesa's software OpenGL instead, where it is installed; =default leaves the choice
+# to each build (what a player gets: the old one takes that OpenGL, the new one SDL's
+# software renderer once it sees OpenGL drawing on the processor).
+export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+renderer=${BRUNT_BENCH_RENDERER:-software}
+if [[ $renderer == default ]]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$renderer; fi
 hz=$(getconf CLK_TCK)
 
 # CPU ticks of a process so far (0 once it has gone).
@@ -108,12 +113,12 @@ retry_frame() {
   fi
 }
 
-headless_shot() {  # prints "wall_ms cpu_ms"
-  local exe=$1
+headless_shot() {  # prints "wall_ms cpu_ms"; the picture is left in $scratch/shot-TAG.png
+  local exe=$1 tag=$2
   local t0 t1
   t0=$(date +%s%N)
   /usr/bin/time -f "%U %S" -o "$scratch/time" "$exe" --headless --data-dir "$scratch/data-$RANDOM" --seed 7 \
-    --log-level error --start route66 --frames 600 --screenshot "600:$scratch/shot-$RANDOM.png" >/dev/null 2>&1
+    --log-level error --start route66 --frames 600 --screenshot "600:$scratch/shot-$tag.png" >/dev/null 2>&1
   t1=$(date +%s%N)
   awk -v ns=$((t1 - t0)) '{ printf "%.0f %.0f\n", ns / 1e6, ($1 + $2) * 1000 }' "$scratch/time"
 }
@@ -130,6 +135,7 @@ fi
 echo "$retry_at press btReStart" >"$scratch/retry.txt"
 
 declare -A menu run start retry shotwall shotcpu
+same_shot=""
 for round in $(seq 1 "$rounds"); do
   for tag in old new; do
     echo "== round $round: $tag" >&2
@@ -137,10 +143,11 @@ for round in $(seq 1 "$rounds"); do
     run[$tag]+="$(window_cpu "${bin[$tag]}" --start route66 --autoplay) "
     start[$tag]+="$(( $(first_frame "${bin[$tag]}") / 1000 )) "
     retry[$tag]+="$(retry_frame "${bin[$tag]}" "$tag") "
-    read -r w c < <(headless_shot "${bin[$tag]}")
+    read -r w c < <(headless_shot "${bin[$tag]}" "$tag")
     shotwall[$tag]+="$w "
     shotcpu[$tag]+="$c "
   done
+  if cmp -s "$scratch/shot-old.png" "$scratch/shot-new.png"; then same_shot+="yes "; else same_shot+="NO "; fi
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
@@ -153,7 +160,7 @@ row() {  # title, array name, unit
     "$(awk -v o="$o" -v n="$n" 'BEGIN { if (o > 0) printf "%.2f", n / o; else print "-" }')" "${values[old]}" "${values[new]}"
 }
 echo
-echo "medians of $rounds rounds, ${seconds} s windows; base $base vs the working tree"
+echo "medians of $rounds rounds, ${seconds} s windows, renderer: $renderer; base $base vs the working tree"
 printf "%-44s %10s %10s %8s\n" "measure" "old" "new" "new/old"
 row "CPU of the main menu at rest (% of a core)" menu ""
 row "CPU of a Road 66 run, bot playing (%)" run ""
@@ -161,3 +168,4 @@ row "window start to the first run frame (ms)" start ""
 row "longest frame at a retry (ms)" retry ""
 row "headless --screenshot 600:F wall (ms)" shotwall ""
 row "headless --screenshot 600:F CPU (ms)" shotcpu ""
+echo "headless frame 600 the same PNG, byte for byte, round by round: $same_shot"
