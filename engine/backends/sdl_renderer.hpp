@@ -42,6 +42,8 @@ class SdlRenderer : public Renderer {
   bool decodesApart() const override { return true; }
   std::unique_ptr<DecodedPicture> decodePicture(const std::filesystem::path& file) const override;
   std::shared_ptr<Texture> makeTexture(DecodedPicture& decoded) override;
+  // SDL keeps a thread's error text until told: a thread it did not start must tell it.
+  void decodeThreadEnds() const override { SDL_TLSCleanup(); }
   std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) override;
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
 

@@ -44,6 +44,9 @@ class Renderer {
   virtual bool decodesApart() const { return false; }
   virtual std::unique_ptr<DecodedPicture> decodePicture(const std::filesystem::path& /*file*/) const { return nullptr; }
   virtual std::shared_ptr<Texture> makeTexture(DecodedPicture& /*decoded*/) { return nullptr; }
+  // A thread that ran decodePicture ends: what the renderer's libraries keep for each thread
+  // (SDL's error text) goes with it.
+  virtual void decodeThreadEnds() const {}
   virtual std::shared_ptr<Texture> renderText(std::string_view utf8, const TextStyle& style) = 0;
   // Size a text would take, in pixels, without drawing it.
   virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;

@@ -4,7 +4,8 @@
 
 namespace brunt::engine {
 
-DecodePool::DecodePool([[maybe_unused]] unsigned threads) {
+DecodePool::DecodePool([[maybe_unused]] unsigned threads, std::function<void()> atThreadEnd)
+    : atThreadEnd_(std::move(atThreadEnd)) {
 #ifndef __EMSCRIPTEN__
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   workers_.reserve(threads);
@@ -40,12 +41,13 @@ void DecodePool::work() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
+      if (stopping_) break;
       job = std::move(queue_.front());
       queue_.pop_front();
     }
     job();
   }
+  if (atThreadEnd_) atThreadEnd_();
 }
 
 }  // namespace brunt::engine

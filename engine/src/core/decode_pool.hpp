@@ -15,8 +15,9 @@ namespace brunt::engine {
 
 class DecodePool {
  public:
-  // `threads` workers (0: as many as the processor has, at most 8).
-  explicit DecodePool(unsigned threads = 0);
+  // `threads` workers (0: as many as the processor has, at most 8); each runs `atThreadEnd`
+  // (may be empty) last, on its own thread.
+  explicit DecodePool(unsigned threads = 0, std::function<void()> atThreadEnd = {});
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
@@ -30,6 +31,7 @@ class DecodePool {
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
   bool stopping_ = false;
+  std::function<void()> atThreadEnd_;
   std::vector<std::thread> workers_;
 };
 

@@ -172,7 +172,7 @@ std::shared_ptr<Texture> Display::decodeApart(const std::filesystem::path& file,
   auto job = std::make_shared<std::packaged_task<std::unique_ptr<DecodedPicture>()>>(
       [&renderer = renderer_, file] { return renderer.decodePicture(file); });
   picture->decoded = job->get_future();
-  if (!pool_) pool_ = std::make_unique<DecodePool>();
+  if (!pool_) pool_ = std::make_unique<DecodePool>(0, [&renderer = renderer_] { renderer.decodeThreadEnds(); });
   pool_->submit([job] { (*job)(); });
   pending_.push_back(picture);
   const size_t bytes = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height)) * 4;
