@@ -23,7 +23,6 @@ class DecodePool {
   DecodePool& operator=(const DecodePool&) = delete;
 
   void submit(std::function<void()> job);
-  unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
 
  private:
   void work();

@@ -2,8 +2,8 @@
 #include "engine/display_context.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <future>
 
