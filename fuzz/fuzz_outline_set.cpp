@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/minigames/outline_set.hpp"
@@ -17,11 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const game::OutlineResult plain = game::readOutlineSet(text);
   const game::OutlineResult half = game::readOutlineSet(text, 0.5f);
-  check(plain.ok() == half.ok());
-  if (!plain.ok()) {
-    check(!plain.error.empty());
-    return 0;
+  // A set is good or bad at both scales alike, but for the physics world's own rules on a
+  // polygon, whose tolerances are absolute (a sliver with room at one scale has none at half).
+  check(plain.ok() || !plain.error.empty());
+  check(half.ok() || !half.error.empty());
+  if (plain.ok() != half.ok()) {
+    const std::string& why = plain.ok() ? half.error : plain.error;
+    check(why.find("polygon") != std::string::npos);
   }
+  if (!plain.ok() || !half.ok()) return 0;
   for (const auto& body : plain.set->bodyNames()) {
     const auto& fixtures = plain.set->get(body);
     const auto& halved = half.set->get(body);

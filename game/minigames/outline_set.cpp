@@ -17,6 +17,7 @@ using nlohmann::json;
 const std::vector<engine::FixtureDef> kNoFixtures;
 // Density, friction and bounce beyond this mean nothing to the physics world.
 constexpr double kLargestMaterial = 1e6;
+constexpr double kLargestCoordinate = 1e6;  // of a vertex or a radius, as the file gives it
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -82,8 +83,11 @@ struct OutlineReader {
     auto r = f.find("radius");
     if ((s == f.end()) == (r == f.end())) return fail(where, "needs either \"shape\" or \"radius\", not both");
     if (r != f.end()) {
-      const double d = r->is_number() ? r->get<double>() * scale : NAN;
-      if (!std::isfinite(d) || d <= 0 || d > 1e6) return fail(where, "\"radius\" must be a positive number up to 1000000");
+      // The file's number is checked, so a set is good or bad at every scale alike.
+      const double raw = r->is_number() ? r->get<double>() : NAN;
+      const double d = raw * scale;
+      if (!std::isfinite(raw) || raw <= 0 || raw > kLargestCoordinate || !std::isfinite(static_cast<float>(d)) || d <= 0)
+        return fail(where, "\"radius\" must be a positive number up to 1000000");
       def.shape = engine::FixtureShape::Circle;
       def.radius = static_cast<float>(d);
     } else {
@@ -93,10 +97,14 @@ struct OutlineReader {
       for (size_t i = 0; i + 1 < s->size(); i += 2) {
         const json& x = (*s)[i];
         const json& y = (*s)[i + 1];
-        const double px = x.is_number() ? x.get<double>() * scale : NAN;
-        const double py = y.is_number() ? y.get<double>() * scale : NAN;
-        if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > 1e6 || std::fabs(py) > 1e6)
-          return fail(where, "vertex " + std::to_string(i / 2 + 1) + " of \"shape\" is not a pair of numbers");
+        const std::string vertex = "vertex " + std::to_string(i / 2 + 1) + " of \"shape\"";
+        if (!x.is_number() || !y.is_number()) return fail(where, vertex + " is not a pair of numbers");
+        const double rx = x.get<double>(), ry = y.get<double>();
+        if (!(std::fabs(rx) <= kLargestCoordinate) || !(std::fabs(ry) <= kLargestCoordinate))
+          return fail(where, vertex + " must be numbers from -1000000 to 1000000");
+        const double px = rx * scale, py = ry * scale;
+        if (!std::isfinite(static_cast<float>(px)) || !std::isfinite(static_cast<float>(py)))
+          return fail(where, vertex + " is too far out at this scale");
         def.vertices.push_back({static_cast<float>(px), static_cast<float>(py)});
       }
     }

@@ -182,6 +182,11 @@ TEST(Outlines, ABrokenFileIsAnErrorNamingTheBodyAndTheFixture) {
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "radius": 3, "shape": [0, 0, 10, 0, 0, 10]})"), 1, "needs either"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 0]})"), 1, "x, y pairs"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0, 0, 10, "a", 0, 10]})"), 1, "vertex 2"},
+      // The file's numbers are bounded, whatever the scale (found by the fuzzer: refused at
+      // factor 1, taken at one half).
+      {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [-108, 99, -102, 93, -1025559, 9]})"), 0.5f,
+       "vertex 3 of \"shape\" must be numbers from -1000000 to 1000000"},
+      {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "radius": 1500000})"), 0.5f, "\"radius\" must be"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0, -20, 20, 20, 0, 5, -20, 20]})"), 1, "not convex"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0, 0, 10, 0, 20, 0]})"), 1, "no area"},
       {withSecond(R"({"density": 1, "friction": 0, "bounce": 0, "shape": [0,-12, 5,-12, 12,-5, 12,5, 5,12, -5,12, -12,5, -12,-5, -8,-10]})"), 1, "3 to 8 vertices"},
