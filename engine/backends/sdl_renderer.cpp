@@ -85,13 +85,19 @@ struct DecodedSurface : DecodedPicture {
 }  // namespace
 
 SdlTexture::~SdlTexture() {
-  if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+  if (owner.expired()) return;
+  for (const Stretched& s : stretched)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  if (texture) SDL_DestroyTexture(texture);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface)
     : renderer_(renderer), mode_(mode), surface_(surface) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   IMG_Init(IMG_INIT_PNG);
+  SDL_RendererInfo info;
+  stretchOnce_ = mode_ == Mode::Window && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 std::string_view(info.name) == "software";
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -133,7 +139,9 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(DecodedPicture& decoded) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return wrap(texture, d.opaque);
+  auto made = wrap(texture, d.opaque);
+  static_cast<SdlTexture&>(*made).picture = true;
+  return made;
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::filesystem::path& file) {
@@ -156,6 +164,7 @@ Vec2 SdlRenderer::measureText(std::string_view utf8, const TextStyle& style) { r
 
 void SdlRenderer::beginFrame(Color clear) {
   quads_ = 0;
+  clipped_ = false;
   if (mode_ == Mode::Surface && surface_) {
     targetW_ = surface_->w;
     targetH_ = surface_->h;
@@ -197,6 +206,7 @@ std::shared_ptr<Texture> SdlRenderer::endStill() {
   if (!still_) return nullptr;
   SDL_RenderFlush(renderer_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_BLEND);
   return wrap(std::exchange(still_, nullptr));
@@ -205,8 +215,77 @@ std::shared_ptr<Texture> SdlRenderer::endStill() {
 void SdlRenderer::clipTo(const Rect& pixels) {
   const int x0 = static_cast<int>(std::lround(pixels.xMin)), y0 = static_cast<int>(std::lround(pixels.yMin));
   const int x1 = static_cast<int>(std::lround(pixels.xMax)), y1 = static_cast<int>(std::lround(pixels.yMax));
-  const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  clipped_ = true;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float sw, float sh,
+                                const Vec2 (&corners)[4], SDL_Color color) {
+  // Upright and not mirrored: corners top-left, top-right, bottom-right, bottom-left.
+  const Vec2 &a = corners[0], &c = corners[2];
+  if (a.y != corners[1].y || c.x != corners[1].x || c.y != corners[3].y || a.x != corners[3].x || c.x <= a.x ||
+      c.y <= a.y)
+    return false;
+  // Placed as SDL's software renderer places a rectangle: truncated toward zero.
+  const SDL_Rect d{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(c.x - a.x),
+                   static_cast<int>(c.y - a.y)};
+  const SDL_Rect s{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                   static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+  if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || (s.w == d.w && s.h == d.h)) return false;
+  // Far larger than the screen (a page slammed in at several times its size): drawn as is.
+  if (static_cast<int64_t>(d.w) * d.h > 4 * static_cast<int64_t>(std::max(1, targetW_)) * std::max(1, targetH_))
+    return false;
+  using Stretched = SdlTexture::Stretched;
+  auto& list = t.stretched;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Stretched& e) {
+    return e.w == d.w && e.h == d.h && e.source.x == s.x && e.source.y == s.y && e.source.w == s.w &&
+           e.source.h == s.h;
+  });
+  if (it == list.end()) {
+    // Sizes that change every frame (a zoom) never settle: those are stretched as they come.
+    // What no frame asked for in the last three seconds goes.
+    std::erase_if(list, [this](const Stretched& e) {
+      const bool old = e.lastFrame + 90 < frame_;
+      if (old && e.texture) SDL_DestroyTexture(e.texture);
+      return old;
+    });
+    list.push_back({s, d.w, d.h, nullptr, frame_});
+    return false;
+  }
+  if (it->texture == nullptr) {
+    if (it->lastFrame + 1 < frame_) {  // not asked for in the frame before: wait for one more
+      it->lastFrame = frame_;
+      return false;
+    }
+    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
+    if (!out) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, out) != 0) {
+      SDL_DestroyTexture(out);
+      return false;
+    }
+    // As the renderer itself stretches for a blended copy: into a scratch picture without
+    // blending or tint; the copy onto the frame blends and tints.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_RenderCopy(renderer_, t.texture, &s, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (clipped_) SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+    it->texture = out;
+  }
+  it->lastFrame = frame_;
+  SDL_SetTextureBlendMode(it->texture, t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(it->texture, color.a);
+  SDL_SetTextureColorMod(it->texture, color.r, color.g, color.b);
+  SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
+  return true;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
@@ -221,6 +300,10 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
   }
   SDL_Texture* sdlTexture = nullptr;
   if (const auto* t = dynamic_cast<const SdlTexture*>(texture); t && t->texture && t->width > 0 && t->height > 0) {
+    if (stretchOnce_ && t->picture && drawStretched(*t, sx, sy, sw, sh, corners, color)) {
+      ++quads_;
+      return;
+    }
     sdlTexture = t->texture;
     SDL_SetTextureBlendMode(sdlTexture, t->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float u0 = sx / static_cast<float>(t->width), v0 = sy / static_cast<float>(t->height);
@@ -262,6 +345,7 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
 }
 
 void SdlRenderer::endFrame() {
+  ++frame_;
   if (mode_ == Mode::Window) {
     SDL_RenderPresent(renderer_);
   } else {

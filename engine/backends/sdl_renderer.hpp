@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/font_library.hpp"
 #include "engine/renderer.hpp"
@@ -26,6 +27,18 @@ struct SdlTexture : Texture {
   // No pixel of it is see-through: drawn at full opacity it is copied, not blended, which
   // the software renderer does several times faster (backdrops fill the whole screen).
   bool opaque = false;
+  bool picture = false;  // made of a picture file (not a text, not a still)
+  // A window's software renderer draws a picture at another size than its own (a display
+  // scale that is not 2) through a bilinear stretch into a scratch surface, then blends
+  // that: every frame, for every quad. A part of the picture shown at the same size two
+  // frames running keeps its stretched pixels here instead, and is blended from them.
+  struct Stretched {
+    SDL_Rect source;
+    int w, h;
+    SDL_Texture* texture;  // null: asked for once so far
+    uint64_t lastFrame;
+  };
+  mutable std::vector<Stretched> stretched;
   std::weak_ptr<void> owner;  // the renderer that made it; once gone, SDL freed the texture
   ~SdlTexture() override;
 };
@@ -67,6 +80,10 @@ class SdlRenderer : public Renderer {
 
  private:
   std::shared_ptr<Texture> wrap(SDL_Texture* texture, bool opaque = false);
+  // Draws an upright picture quad from its stretched pixels (see SdlTexture::Stretched);
+  // false when this quad is not one for it (the caller draws it as any other).
+  bool drawStretched(const SdlTexture& t, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
+                     SDL_Color color);
   bool savePng(SDL_Surface* frame, const std::filesystem::path& png);
   SDL_Renderer* renderer_;
   Mode mode_;
@@ -75,6 +92,10 @@ class SdlRenderer : public Renderer {
   int targetW_ = 0, targetH_ = 0;  // what this frame draws into, in pixels
   bool framePresented_ = false;  // something was drawn since the start
   int quads_ = 0;
+  bool stretchOnce_ = false;  // a window's software renderer (see SdlTexture::Stretched)
+  uint64_t frame_ = 0;        // frames ended so far
+  SDL_Rect clip_{0, 0, 0, 0};
+  bool clipped_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   FontLibrary fonts_;
   std::string why_;  // of the last picture that failed to load

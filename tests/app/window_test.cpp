@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -324,6 +325,82 @@ TEST_F(Window, APadPluggedInPlaysTheRunAndPullingItOutPausesIt) {
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check
 // runs at its exit, and the small leaks of the system's graphics libraries must not fail it.
+// 640 x 480 shows the content at 1.25, so every picture is stretched. The window's software
+// renderer keeps the stretched pixels of what it shows at the same size two frames running
+// and blends from those; what it shows must stay what SDL draws when it stretches every
+// frame, as the offscreen backend does: the sheet's frame and not its neighbour, the
+// see-through parts, the fade of the moment.
+TEST_F(Window, StretchedPicturesKeptBetweenFramesLookAsWhenStretchedEveryFrame) {
+  ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  auto opened = open(640, 480);
+  ::unsetenv("SDL_RENDER_DRIVER");
+  test::TestEngine offscreen(engine::makeOffscreenBackend(test::backendSize(640, 480)));
+  struct Built {
+    engine::RectShape* mover = nullptr;
+    engine::Sprite* sprite = nullptr;
+  };
+  auto build = [](test::TestEngine& t, Built& out) {
+    test::writePng(t.dir / "assets" / "anim" / "two.png", 32, 16, [](int x, int) { return x < 16 ? 0xff0000u : 0x0000ffu; });
+    test::writePng(t.dir / "assets" / "decors" / "half.png", 20, 20,
+                   [](int x, int y) { return x < 10 ? 0x00ffffffu : (y < 10 ? 0xff00ff00u : 0x80ffff00u); }, true);
+    t.show("s", [&out](engine::Group& view, engine::Scene&) {
+      auto& display = view.display();
+      display.newRect(view, 256, 192, 512, 384)->fill = {0.2f, 0.2f, 0.3f, 1};
+      auto sheet = display.newImageSheet("anim/two.png", 16, 16, 2);
+      out.sprite = display.newSprite(view, engine::FrameSet{{sheet, 1, 2}}, {engine::Sequence{"all", 1, 2, 1000, 0}});
+      out.sprite->setSequence("all");
+      out.sprite->setFrame(2);
+      out.sprite->x = 120;
+      out.sprite->y = 120;
+      out.sprite->xScale = out.sprite->yScale = 3.3f;
+      for (int i = 0; i < 3; ++i) {
+        auto* half = display.newImage(view, "decors/half.png", 60, 60);
+        half->x = 250.0f + 70.0f * static_cast<float>(i);
+        half->y = 200.3f;
+      }
+      out.mover = display.newRect(view, 20, 370, 10, 10);
+      out.mover->fill = {1, 1, 1, 1};
+    });
+  };
+  Built inWindow, inOffscreen;
+  build(*opened, inWindow);
+  build(offscreen, inOffscreen);
+  for (int frame = 1; frame <= 6; ++frame) {
+    for (Built* b : {&inWindow, &inOffscreen}) {
+      b->mover->x += 10;  // every frame differs, so every frame is drawn
+      b->sprite->alpha = frame >= 5 ? 0.5f : 1.0f;
+    }
+    for (test::TestEngine* t : {opened.get(), &offscreen}) t->engine->tick(true);
+    opened->engine->backend().waitForNextFrame();
+    if (frame != 2 && frame != 4 && frame != 6) continue;
+    ASSERT_TRUE(opened->engine->display().writeScreenshot(opened->dir / "w.png"));
+    ASSERT_TRUE(offscreen.engine->display().writeScreenshot(offscreen.dir / "o.png"));
+    SDL_Surface* w = test::loadPng(opened->dir / "w.png");
+    SDL_Surface* o = test::loadPng(offscreen.dir / "o.png");
+    ASSERT_TRUE(w && o);
+    ASSERT_EQ(w->w, o->w);
+    int off = 0, worst = 0;
+    for (int y = 0; y < o->h; ++y) {
+      for (int x = 0; x < o->w; ++x) {
+        const uint32_t a = test::pixelAt(w, x, y), b = test::pixelAt(o, x, y);
+        int d = 0;
+        for (int shift : {0, 8, 16})
+          d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        worst = std::max(worst, d);
+        if (d > 4) ++off;
+      }
+    }
+    EXPECT_EQ(off, 0) << "frame " << frame << ": pixels off by more than 4 levels (worst " << worst << ")";
+    // The blue frame of the sheet, faded over the background from frame 5 on.
+    const uint32_t middle = test::pixelAt(w, 150, 150);
+    const int red = static_cast<int>(middle >> 16), blue = static_cast<int>(middle & 0xff);
+    EXPECT_NEAR(red, frame >= 5 ? 51 / 2 : 0, 1) << std::hex << middle;
+    EXPECT_NEAR(blue, frame >= 5 ? (255 + 76) / 2 : 255, 1) << std::hex << middle;
+    SDL_FreeSurface(w);
+    SDL_FreeSurface(o);
+  }
+}
+
 TEST_F(Window, TheGameInAWindowEndsCleanly) {
   test::TempDir dir;
   const std::string command = std::string(BRUNT_BINARY_DIR) + "/app/the-brunt --data-dir " + (dir / "data").string() +
