@@ -6,16 +6,12 @@
 
 #include "game/boot/boot.hpp"
 #include "game/boot/boot_scenes.hpp"
+#include "game/common/new_scene.hpp"
 #include "game/cutscenes/cutscene_scenes.hpp"
 #include "game/gameplay/tutorial_scene.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/minigames/minigame_scenes.hpp"
-#include "game/minigames/bruntfall_scene.hpp"
-
-#if __has_include("game/run/run_scenes.hpp")
 #include "game/run/run_scenes.hpp"
-#define BRUNT_HAS_RUN_SCENES 1
-#endif
 
 namespace brunt::game {
 
@@ -23,24 +19,22 @@ namespace {
 
 void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) {
   auto& scenes = engine.scenes();
-  scenes.registerScene("logo", makeLogoScene(shared));
-  scenes.registerScene("title", makeTitleScene(shared));
-  scenes.registerScene("loading", makeLoadingScene(shared));
-  scenes.registerScene("restart", makeRestartScene(shared));
-  scenes.registerScene("menu", makeMenuScene(shared));
-  scenes.registerScene("carte", makeCarteScene(shared));
-  scenes.registerScene("shop", makeShopScene(shared));
-  scenes.registerScene("achievement", makeAchievementScene(shared));
-  scenes.registerScene("minigame", makeMinigameScene(shared));
-  scenes.registerScene("wacknerd", makeWacknerdScene(shared));
-  scenes.registerScene("bruntfall", makeBruntFallScene(shared));
-  scenes.registerScene("option", makeOptionScene(shared));
-  scenes.registerScene("story", makeStoryScene(shared));
-  scenes.registerScene("ending", makeEndingScene(shared));
-  scenes.registerScene("newspaper", makeNewspaperScene(shared));
-#ifdef BRUNT_HAS_RUN_SCENES
+  scenes.registerScene("logo", newScene<LogoScene>(shared));
+  scenes.registerScene("title", newScene<TitleScene>(shared));
+  scenes.registerScene("loading", newScene<LoadingScene>(shared));
+  scenes.registerScene("restart", newScene<RestartScene>(shared));
+  scenes.registerScene("menu", newScene<MenuScene>(shared));
+  scenes.registerScene("carte", newScene<CarteScene>(shared));
+  scenes.registerScene("shop", newScene<ShopScene>(shared));
+  scenes.registerScene("achievement", newScene<AchievementScene>(shared));
+  scenes.registerScene("minigame", newScene<MinigameScene>(shared));
+  scenes.registerScene("wacknerd", newScene<WacknerdScene>(shared));
+  scenes.registerScene("bruntfall", newScene<BruntFallScene>(shared));
+  scenes.registerScene("option", newScene<OptionScene>(shared));
+  scenes.registerScene("story", makeSequenceScene(shared, storySequence()));
+  scenes.registerScene("ending", makeSequenceScene(shared, endingSequence()));
+  scenes.registerScene("newspaper", makeSequenceScene(shared, newspaperSequence()));
   registerRunScenes(engine, *shared);  // route66, montreal, paris, endless
-#endif
   registerTutorialScene(engine, *shared);
 }
 

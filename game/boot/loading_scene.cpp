@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/boot/relay_picture.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 
 namespace brunt::game {
 
@@ -16,19 +16,21 @@ constexpr int kHoldMs = 200;
 constexpr int kFadeMs = 300;
 constexpr int kBackFadeMs = 300;
 
-class LoadingScene : public engine::Scene {
+}  // namespace
+
+class LoadingScene : public SceneTemplate<> {
  public:
-  explicit LoadingScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams& params) override {
-    visit_ = std::make_unique<SceneVisit>(shared_->engine, view);
+    startVisit(view);
     auto it = params.find("city");
     city_ = it == params.end() ? std::string() : it->second;
     showRelayPicture(shared_->engine, view);
     probes().add("city", [this] { return engine::ProbeValue(city_); });
   }
 
-  void enter() override {
+  void entered() override {
     auto& scenes = shared_->engine.scenes();
     if (city_.empty() || city_ == "loading" || !scenes.has(city_)) {
       // Nowhere to go: back where the player came from rather than stuck on a picture.
@@ -38,27 +40,16 @@ class LoadingScene : public engine::Scene {
       target_ = city_;
       scenes.loadScene(city_, false);
     }
-    visit_->timers().add(kHoldMs, [this] {
-      visit_->leave(target_, {engine::Effect::Fade, target_ == city_ ? kFadeMs : kBackFadeMs});
+    v_->visit.timers().add(kHoldMs, [this] {
+      v_->visit.leave(target_, {engine::Effect::Fade, target_ == city_ ? kFadeMs : kBackFadeMs});
     });
   }
 
-  void exit() override {
-    if (visit_) visit_->end();
-  }
-
-  void destroy() override { visit_.reset(); }
 
  private:
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<SceneVisit> visit_;
   std::string city_, target_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeLoadingScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<LoadingScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<LoadingScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

@@ -5,7 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/boot/boot_scenes.hpp"
 #include "game/common/scene_builder.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 
 namespace brunt::game {
 
@@ -14,14 +14,16 @@ namespace {
 constexpr int kLogoTimeMs = 2200;
 constexpr int kFadeToTitleMs = 150;
 
-class LogoScene : public engine::Scene {
+}  // namespace
+
+class LogoScene : public SceneTemplate<> {
  public:
-  explicit LogoScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
-    visit_ = std::make_unique<SceneVisit>(engine, view);
+    startVisit(view);
     const At centre{.x = screen.centerX(), .y = screen.centerY()};
     SceneBuilder place(engine, view);
     place.image("backlogo", "anim/backlogo.png", 675, 384, centre);
@@ -29,27 +31,14 @@ class LogoScene : public engine::Scene {
     place.sprite("logoAnim", {"anim/LogoANIM.png", 202, 39, 20, "play", 400, 1, 402, 78}, centre)->play();
   }
 
-  void enter() override {
+  // Left early (a test, a start scene), the visit's end cancels the timer: it must not
+  // pull the player back.
+  void entered() override {
     shared_->engine.scenes().removeAll();
-    visit_->timers().add(kLogoTimeMs, [this] { visit_->leave("title", {engine::Effect::Fade, kFadeToTitleMs}); });
+    v_->visit.timers().add(kLogoTimeMs, [this] { v_->visit.leave("title", {engine::Effect::Fade, kFadeToTitleMs}); });
   }
-
-  // Left early (a test, a start scene): the timer must not pull the player back.
-  void exit() override {
-    if (visit_) visit_->end();
-  }
-
-  void destroy() override { visit_.reset(); }
-
- private:
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<SceneVisit> visit_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeLogoScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<LogoScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<LogoScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

@@ -6,7 +6,7 @@
 #include "game/boot/boot_scenes.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 
 namespace brunt::game {
 
@@ -22,15 +22,27 @@ constexpr int kFadeToMenuMs = 300;
 constexpr int kFadeOutMs = 300;
 constexpr int kPopMs = 100;
 
-class TitleScene : public engine::Scene {
+}  // namespace
+
+// What one visit builds; a new one on every visit.
+struct TitleVisit : VisitValues {
+  using VisitValues::VisitValues;
+  engine::Image *street1 = nullptr, *street2 = nullptr, *building = nullptr, *logo = nullptr;
+  engine::Sprite* prompt = nullptr;
+  engine::SoundHandle punch = engine::kNoSound;
+  float scrollSpeed = 1;
+  bool buildingActive = false;
+};
+
+class TitleScene : public SceneTemplate<TitleVisit> {
  public:
-  explicit TitleScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
     engine.scenes().loadScene("menu", true);
-    v_ = std::make_unique<Visit>(engine, view);
+    startVisit(view);
     view.x = view.y = 0;
     view.xScale = view.yScale = 1;
     v_->punch = engine.audio().loadSound("sound/introPunch.wav");
@@ -51,40 +63,23 @@ class TitleScene : public engine::Scene {
     probes().add("buildingActive", [this] { return engine::ProbeValue(v_ && v_->buildingActive); });
   }
 
-  void enter() override {
+  void entered() override {
     auto& engine = shared_->engine;
-    v_->own.everyFrame([this] { tick(); });
-    v_->own.onScreenTouch([this](const engine::TouchEvent&) {
+    v_->visit.everyFrame([this] { tick(); });
+    v_->visit.onScreenTouch([this](const engine::TouchEvent&) {
       onTouch();
       return false;
     });
     playMenuMusic(*shared_);
     engine.audio().play(v_->punch);
-    v_->own.tween(*v_->logo, {.xScale = 2, .yScale = 2}, kPopMs,
-                  [this] { v_->own.tween(*v_->logo, {.xScale = 1, .yScale = 1}, kPopMs); });
+    v_->visit.tween(*v_->logo, {.xScale = 2, .yScale = 2}, kPopMs,
+                    [this] { v_->visit.tween(*v_->logo, {.xScale = 1, .yScale = 1}, kPopMs); });
   }
-
-  void exit() override {
-    if (v_) v_->own.end();
-  }
-
-  void destroy() override { v_.reset(); }
 
  private:
-  // What one visit builds; a new one on every visit.
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;
-    engine::Image *street1 = nullptr, *street2 = nullptr, *building = nullptr, *logo = nullptr;
-    engine::Sprite* prompt = nullptr;
-    engine::SoundHandle punch = engine::kNoSound;
-    float scrollSpeed = 1;
-    bool buildingActive = false;
-  };
-
   void tick() {
-    Visit& v = *v_;
-    engine::Group& view = v.own.view();
+    TitleVisit& v = *v_;
+    engine::Group& view = v.visit.view();
     const float middle = shared_->engine.screen().viewableWidth / 2;
     v.street1->x -= v.scrollSpeed;
     v.street2->x -= v.scrollSpeed;
@@ -99,28 +94,21 @@ class TitleScene : public engine::Scene {
       view.yScale += kZoomScaleStep;
     }
     // Ten steps of 0.1 from 1 land within a hair of 2.
-    if (view.xScale >= kZoomEnd - 1e-3f && !v.own.leaving()) {
+    if (view.xScale >= kZoomEnd - 1e-3f && !v.visit.leaving()) {
       v.buildingActive = false;
-      v.own.leave("menu", {engine::Effect::Fade, kFadeToMenuMs});
+      v.visit.leave("menu", {engine::Effect::Fade, kFadeToMenuMs});
     }
   }
 
   void onTouch() {
-    Visit& v = *v_;
+    TitleVisit& v = *v_;
     v.scrollSpeed = kRushSpeed;
     v.buildingActive = true;
-    v.own.tween(*v.logo, {.alpha = 0}, kFadeOutMs);
-    v.own.tween(*v.prompt, {.alpha = 0}, kFadeOutMs);
+    v.visit.tween(*v.logo, {.alpha = 0}, kFadeOutMs);
+    v.visit.tween(*v.prompt, {.alpha = 0}, kFadeOutMs);
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeTitleScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<TitleScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<TitleScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

@@ -1,14 +1,12 @@
 #pragma once
-// The scenes of the cutscenes folder: the three newspaper sequences.
-#include <memory>
-
-#include "engine/scene.hpp"
-#include "game/game.hpp"
+// The scenes of the cutscenes folder: the three newspaper sequences, one scene each over
+// its own pages (makeSequenceScene).
+#include "game/cutscenes/sequence.hpp"
 
 namespace brunt::game {
 
-std::unique_ptr<engine::Scene> makeStoryScene(std::shared_ptr<Shared> shared);      // "story"
-std::unique_ptr<engine::Scene> makeEndingScene(std::shared_ptr<Shared> shared);     // "ending"
-std::unique_ptr<engine::Scene> makeNewspaperScene(std::shared_ptr<Shared> shared);  // "newspaper"
+SequenceSpec storySequence();      // "story"
+SequenceSpec endingSequence();     // "ending"
+SequenceSpec newspaperSequence();  // "newspaper"
 
 }  // namespace brunt::game

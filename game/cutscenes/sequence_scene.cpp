@@ -11,7 +11,7 @@
 #include "game/common/newspaper_page.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/cutscenes/sequence.hpp"
 
 namespace brunt::game {
@@ -22,15 +22,28 @@ constexpr float kPageStartScale = 2;
 constexpr float kPromptBelowMiddle = 150;
 constexpr int kLeaveFadeMs = 150;
 
-class SequenceScene : public engine::Scene {
+struct Page {
+  engine::Image* picture;
+  bool shown;  // landed at full size and opacity
+};
+
+// What one visit builds; a new one on every visit.
+struct SequenceVisit : VisitValues {
+  using VisitValues::VisitValues;
+  std::vector<Page> pages;
+  engine::SoundHandle punch = engine::kNoSound, music = engine::kNoSound;
+  std::vector<int> fingersDown;  // touches that began here and may still end as a tap
+};
+
+class SequenceScene : public SceneTemplate<SequenceVisit> {
  public:
   SequenceScene(std::shared_ptr<Shared> shared, SequenceSpec spec)
-      : shared_(std::move(shared)), spec_(std::move(spec)) {}
+      : SceneTemplate(std::move(shared)), spec_(std::move(spec)) {}
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
-    v_ = std::make_unique<Visit>(engine, view);
+    startVisit(view);
     applyVolume(*shared_);
     auto& audio = engine.audio();
     v_->punch = audio.loadSound("sound/introPunch.wav");
@@ -59,7 +72,7 @@ class SequenceScene : public engine::Scene {
     });
   }
 
-  void enter() override {
+  void entered() override {
     v_->visit.onScreenTouch([this](const engine::TouchEvent& e) {
       onTouch(e);
       return false;
@@ -71,29 +84,9 @@ class SequenceScene : public engine::Scene {
     slam(0);
   }
 
-  void exit() override {
-    if (!v_) return;
-    v_->pages.clear();
-    v_->visit.end();
-  }
-
-  void destroy() override { v_.reset(); }
+  void exited() override { v_->pages.clear(); }
 
  private:
-  struct Page {
-    engine::Image* picture;
-    bool shown;  // landed at full size and opacity
-  };
-
-  // What one visit builds; a new one on every visit.
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : visit(engine, view) {}
-    SceneVisit visit;
-    std::vector<Page> pages;
-    engine::SoundHandle punch = engine::kNoSound, music = engine::kNoSound;
-    std::vector<int> fingersDown;  // touches that began here and may still end as a tap
-  };
-
   // A tap anywhere: a finger that went down and came up again, wherever it moved between.
   void onTouch(const engine::TouchEvent& e) {
     auto& down = v_->fingersDown;
@@ -108,13 +101,13 @@ class SequenceScene : public engine::Scene {
   }
 
   void slam(size_t index) {
-    Visit* v = v_.get();
+    SequenceVisit* v = v_.get();
     slamPage(shared_->engine, *v->pages[index].picture, v->punch, [v, index] { v->pages[index].shown = true; });
   }
 
   // The first page after the first that has not landed yet; none left: leave.
   void nextPage() {
-    if (v_->visit.leaving()) return;
+    if (!live()) return;
     for (size_t i = 1; i < v_->pages.size(); ++i) {
       if (!v_->pages[i].shown) {
         slam(i);
@@ -137,9 +130,7 @@ class SequenceScene : public engine::Scene {
     if (shared.backgroundMusicChannel == music) shared.backgroundMusicChannel = engine::kNoSound;
   }
 
-  std::shared_ptr<Shared> shared_;
   const SequenceSpec spec_;
-  std::unique_ptr<Visit> v_;
 };
 
 }  // namespace

@@ -28,19 +28,16 @@ std::vector<SequencePage> endingPages(float firstTilt) {
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeStoryScene(std::shared_ptr<Shared> shared) {
-  return makeSequenceScene(std::move(shared),
-                           {kIntroPages, kAboveCentre, "music/intro.mp3", "intro", "loading", {{"city", "route66"}}});
+SequenceSpec storySequence() {
+  return {kIntroPages, kAboveCentre, "music/intro.mp3", "intro", "loading", {{"city", "route66"}}};
 }
 
-std::unique_ptr<engine::Scene> makeEndingScene(std::shared_ptr<Shared> shared) {
-  return makeSequenceScene(std::move(shared), {endingPages(-10), 0, "music/theUse.mp3", "credit", "carte", {}});
-}
+SequenceSpec endingSequence() { return {endingPages(-10), 0, "music/theUse.mp3", "credit", "carte", {}}; }
 
-std::unique_ptr<engine::Scene> makeNewspaperScene(std::shared_ptr<Shared> shared) {
+SequenceSpec newspaperSequence() {
   std::vector<SequencePage> all = kIntroPages;
   for (const SequencePage& p : endingPages(0)) all.push_back(p);
-  return makeSequenceScene(std::move(shared), {all, kAboveCentre, "music/theUse.mp3", "", "option", {}});
+  return {all, kAboveCentre, "music/theUse.mp3", "", "option", {}};
 }
 
 }  // namespace brunt::game

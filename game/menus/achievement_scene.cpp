@@ -9,7 +9,7 @@
 #include "engine/engine.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 
@@ -29,16 +29,33 @@ constexpr float kTextLeft = 62;
 constexpr float kNameY = 314, kInfoY = 336, kStatusY = 355;
 constexpr int kPerShelf = 4;
 
-class AchievementScene : public engine::Scene {
+// A trophy carries the three texts the plaque shows for it.
+struct Trophy {
+  engine::Image* picture = nullptr;
+  std::string name, info, status;
+};
+
+}  // namespace
+
+struct AchievementVisit : VisitValues {
+  using VisitValues::VisitValues;
+  std::array<Trophy, kAchievementCount> trophies;
+  engine::Text* plaqueName = nullptr;
+  engine::Text* plaqueInfo = nullptr;
+  engine::Text* plaqueStatus = nullptr;
+  engine::SoundHandle click = engine::kNoSound;
+};
+
+class AchievementScene : public SceneTemplate<AchievementVisit> {
  public:
-  explicit AchievementScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>(engine, view);
-    Visit& v = *v_;
+    startVisit(view);
+    AchievementVisit& v = *v_;
     SceneBuilder place(engine, view);
     applyVolume(*shared_);
     v.click = engine.audio().loadSound("sound/click.mp3");
@@ -77,38 +94,13 @@ class AchievementScene : public engine::Scene {
     back->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
   }
 
-  void enter() override {
-    v_->live = true;
-    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
+  void entered() override {
+    v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
-
-  void exit() override {
-    if (!v_) return;
-    v_->live = false;
-    v_->own.end();
-  }
-
-  void destroy() override { v_.reset(); }
 
  private:
-  // A trophy carries the three texts the plaque shows for it.
-  struct Trophy {
-    engine::Image* picture = nullptr;
-    std::string name, info, status;
-  };
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;  // the key, the one switch
-    std::array<Trophy, kAchievementCount> trophies;
-    engine::Text* plaqueName = nullptr;
-    engine::Text* plaqueInfo = nullptr;
-    engine::Text* plaqueStatus = nullptr;
-    engine::SoundHandle click = engine::kNoSound;
-    bool live = false;
-  };
-
   bool achievement(size_t index) {
-    if (!v_->live || v_->own.leaving()) return false;
+    if (!live()) return false;
     const Trophy& t = v_->trophies[index];
     v_->plaqueName->setText(t.name);
     v_->plaqueInfo->setText(t.info);
@@ -117,20 +109,13 @@ class AchievementScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->live || v_->own.leaving()) return false;
+    if (!live()) return false;
     shared_->engine.audio().play(v_->click);
-    v_->own.leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
+    v_->visit.leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
     return true;
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeAchievementScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<AchievementScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<AchievementScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

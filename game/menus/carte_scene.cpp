@@ -10,7 +10,7 @@
 #include "engine/engine.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/postcard.hpp"
@@ -46,16 +46,28 @@ constexpr std::array<CitySpec, 3> kCities{{
      "bestParis"},
 }};
 
-class CarteScene : public engine::Scene {
+}  // namespace
+
+struct CarteVisit : VisitValues {
+  using VisitValues::VisitValues;
+  std::array<Postcard, 3> cards;
+  engine::Image* prompt[3] = {nullptr, nullptr, nullptr};  // window, Yes, No
+  engine::SoundHandle levelStart = engine::kNoSound, click = engine::kNoSound;
+  bool controlsLive = false;  // back button, markers, Run and Endless
+  bool promptLive = false;    // Yes and No
+  std::set<std::string> reported;  // missing scenes already logged
+};
+
+class CarteScene : public SceneTemplate<CarteVisit> {
  public:
-  explicit CarteScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     auto& display = engine.display();
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>(engine, view);
+    startVisit(view);
     applyVolume(*shared_);
     v_->levelStart = engine.audio().loadSound("sound/levelStart.wav");
     v_->click = engine.audio().loadSound("sound/click.mp3");
@@ -132,33 +144,16 @@ class CarteScene : public engine::Scene {
     });
   }
 
-  void enter() override {
+  void entered() override {
     playMenuMusic(*shared_);
     const bool promptMode = shared_->gameData.number("tutorial") == 0;
     v_->controlsLive = !promptMode;
     v_->promptLive = v_->prompt[0] != nullptr;
   }
 
-  void exit() override {
-    if (!v_) return;
-    v_->controlsLive = v_->promptLive = false;
-    v_->own.end();
-  }
-
-  void destroy() override { v_.reset(); }
+  void exited() override { v_->controlsLive = v_->promptLive = false; }
 
  private:
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;  // its key listener, its one switch
-    std::array<Postcard, 3> cards;
-    engine::Image* prompt[3] = {nullptr, nullptr, nullptr};  // window, Yes, No
-    engine::SoundHandle levelStart = engine::kNoSound, click = engine::kNoSound;
-    bool controlsLive = false;  // back button, markers, Run and Endless
-    bool promptLive = false;    // Yes and No
-    std::set<std::string> reported;  // missing scenes already logged
-  };
-
   engine::Image* image(engine::Group& parent, std::string_view name, std::string_view file, float w, float h, float x,
                        float y) {
     return SceneBuilder(shared_->engine, parent).image(name, file, w, h, {.x = x, .y = y});
@@ -178,7 +173,7 @@ class CarteScene : public engine::Scene {
 
   // onRoad, onMontreal, onParis.
   bool onMarker(int city) {
-    if (!v_->controlsLive || v_->own.leaving()) return false;
+    if (!live() || !v_->controlsLive) return false;
     showOnly(shared_->engine.tweens(), v_->cards, static_cast<size_t>(city));
     return true;
   }
@@ -192,7 +187,7 @@ class CarteScene : public engine::Scene {
   bool startEndless() { return startSequence("endless"); }
 
   bool startSequence(const std::string& city) {
-    if (!v_->controlsLive || v_->own.leaving()) return false;
+    if (!live() || !v_->controlsLive) return false;
     if (!ready(city)) return true;
     shared_->engine.audio().play(v_->levelStart);
     stopMenuMusic(*shared_);
@@ -201,14 +196,14 @@ class CarteScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->controlsLive || v_->own.leaving()) return false;
+    if (!live() || !v_->controlsLive) return false;
     shared_->engine.audio().play(v_->click);
     leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
     return true;
   }
 
   bool startTuto() {
-    if (!v_->promptLive || v_->own.leaving()) return false;
+    if (!live() || !v_->promptLive) return false;
     if (!ready("tutorial")) return true;
     shared_->engine.audio().play(v_->click);
     stopMenuMusic(*shared_);
@@ -225,11 +220,11 @@ class CarteScene : public engine::Scene {
 
   // Further events of the same touch do nothing once a switch is asked for.
   void leave(std::string_view scene, engine::Transition transition, engine::SceneParams params = {}) {
-    v_->own.leave(scene, transition, std::move(params));  // refused: the map stays live
+    v_->visit.leave(scene, transition, std::move(params));  // refused: the map stays live
   }
 
   bool closeTuto() {
-    if (!v_->promptLive || v_->own.leaving()) return false;
+    if (!live() || !v_->promptLive) return false;
     shared_->engine.audio().play(v_->click);
     shared_->gameData.store("tutorial", 1);
     shared_->gameData.save();
@@ -239,15 +234,8 @@ class CarteScene : public engine::Scene {
     limitFocusTo({});
     return true;
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeCarteScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<CarteScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<CarteScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

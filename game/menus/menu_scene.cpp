@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/wallet_panel.hpp"
 
@@ -32,15 +32,16 @@ constexpr Target kTargets[] = {
     {"shop", "interface/menu/computer.png", 130, 105, 375, 228},
 };
 
-class MenuScene : public engine::Scene {
+}  // namespace
+
+class MenuScene : public SceneTemplate<> {
  public:
-  explicit MenuScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
-    visit_ = std::make_unique<SceneVisit>(engine, view);
-    live_ = false;
+    startVisit(view);
     applyVolume(*shared_);
     click_ = engine.audio().loadSound("sound/click.mp3");
 
@@ -53,39 +54,24 @@ class MenuScene : public engine::Scene {
       auto* picture = place.image(t.scene, t.file, t.w, t.h, {.x = t.x, .y = t.y});
       const std::string scene = t.scene;
       picture->addTouchListener([this, scene](const engine::TouchEvent& e) {
-        if (!live_ || e.phase != engine::TouchPhase::Began) return false;
+        if (!live() || e.phase != engine::TouchPhase::Began) return false;
         goPage(scene);
         return true;
       });
     }
   }
 
-  void enter() override { live_ = true; }
-
-  void exit() override {
-    live_ = false;
-    if (visit_) visit_->end();
-  }
-
-  void destroy() override { visit_.reset(); }
 
  private:
+  // One page a visit: live() refuses every touch once a switch is asked for.
   void goPage(const std::string& scene) {
-    if (visit_->leaving()) return;  // one page a visit
     shared_->engine.audio().play(click_);
-    visit_->leave(scene, {engine::Effect::SlideUp, kSlideMs});
+    v_->visit.leave(scene, {engine::Effect::SlideUp, kSlideMs});
   }
 
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<SceneVisit> visit_;
   engine::SoundHandle click_ = engine::kNoSound;
-  bool live_ = false;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeMenuScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<MenuScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<MenuScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

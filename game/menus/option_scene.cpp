@@ -10,7 +10,7 @@
 #include "engine/log.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/menus/menu_scenes.hpp"
 
 namespace brunt::game {
@@ -37,16 +37,26 @@ int readTenths(const engine::Box& data) {
   return static_cast<int>(tenths);
 }
 
-class OptionScene : public engine::Scene {
+}  // namespace
+
+// What one visit builds; a new one on every visit.
+struct OptionVisit : VisitValues {
+  using VisitValues::VisitValues;
+  engine::Sprite* slider = nullptr;
+  int tenths = kTenthsMax;
+  engine::SoundHandle plusSound = engine::kNoSound, moinSound = engine::kNoSound, click = engine::kNoSound;
+};
+
+class OptionScene : public SceneTemplate<OptionVisit> {
  public:
-  explicit OptionScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     auto& display = engine.display();
     const auto& screen = engine.screen();
     const engine::Box& data = shared_->gameData;
-    v_ = std::make_unique<Visit>(engine, view);
+    startVisit(view);
     v_->tenths = readTenths(data);
     applyVolume(*shared_);
     auto& audio = engine.audio();
@@ -90,44 +100,24 @@ class OptionScene : public engine::Scene {
     probes().add("volumeTenths", [this] { return engine::ProbeValue(v_ ? double(v_->tenths) : 0.0); });
   }
 
-  void enter() override {
+  void entered() override {
     playMenuMusic(*shared_);
-    v_->live = true;
     v_->visit.everyFrame([this] { update(); });
     v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
 
-  void exit() override {
-    if (!v_) return;
-    v_->live = false;
-    v_->slider = nullptr;
-    v_->visit.end();
-  }
-
-  void destroy() override { v_.reset(); }
+  void exited() override { v_->slider = nullptr; }
 
  private:
-  // What one visit builds; a new one on every visit.
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : visit(engine, view) {}
-    SceneVisit visit;
-    engine::Sprite* slider = nullptr;
-    int tenths = kTenthsMax;
-    engine::SoundHandle plusSound = engine::kNoSound, moinSound = engine::kNoSound, click = engine::kNoSound;
-    bool live = false;  // from enter to exit
-  };
-
-  bool acting() const { return v_ && v_->live && !v_->visit.leaving(); }
-
   bool plusVolume() {
-    if (!acting()) return false;
+    if (!live()) return false;
     if (v_->tenths < kTenthsMax) setTenths(v_->tenths + 1);
     shared_->engine.audio().play(v_->plusSound);
     return true;
   }
 
   bool moinVolume() {
-    if (!acting()) return false;
+    if (!live()) return false;
     if (v_->tenths > 0) setTenths(v_->tenths - 1);
     shared_->engine.audio().play(v_->moinSound);
     return true;
@@ -144,7 +134,7 @@ class OptionScene : public engine::Scene {
   void update() { applyVolume(*shared_); }
 
   bool playTutorial() {
-    if (!acting()) return false;
+    if (!live()) return false;
     if (!sceneReady(*shared_, "tutorial")) return true;
     stopMenuMusic(*shared_);
     v_->visit.leave("tutorial", {engine::Effect::Fade, kFadeOutMs});
@@ -152,27 +142,20 @@ class OptionScene : public engine::Scene {
   }
 
   bool goNews() {
-    if (!acting()) return false;
+    if (!live()) return false;
     stopMenuMusic(*shared_);
     v_->visit.leave("newspaper", {engine::Effect::Fade, kFadeOutMs});
     return true;
   }
 
   bool goBack() {
-    if (!acting()) return false;
+    if (!live()) return false;
     shared_->engine.audio().play(v_->click);
     v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
     return true;
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeOptionScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<OptionScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<OptionScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

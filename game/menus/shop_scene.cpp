@@ -13,7 +13,7 @@
 #include "game/common/goal_unlock.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/menus/wallet_panel.hpp"
@@ -55,17 +55,42 @@ std::string itemName(size_t index) {
   return std::string(index + 1 < 10 ? "upgrade0" : "upgrade") + std::to_string(index + 1);
 }
 
-class ShopScene : public engine::Scene {
+}  // namespace
+
+struct ShopVisit : VisitValues {
+  using VisitValues::VisitValues;
+  std::array<engine::FrameList*, kItemCount> items{};
+  engine::Image* selectFrame = nullptr;
+  engine::Image* buyButton = nullptr;
+  std::array<engine::Text*, kCurrencyCount> costs{};
+  engine::Text* titre = nullptr;
+  engine::Text* info = nullptr;
+  engine::Image* playBtn = nullptr;
+  engine::Image* rePlay = nullptr;
+  engine::Group* wallet = nullptr;
+  engine::Sprite* goalUnlock = nullptr;
+  engine::SoundHandle purchase = engine::kNoSound, click = engine::kNoSound;
+
+  std::string previous;               // the scene the shop was entered from
+  std::optional<size_t> selected;     // selectBuy: the item last tapped
+  bool buyable = false;               // newUpdate: the selected item has a next level
+  Amounts price{};                    // usa, can, eur: that level's price
+  Amounts playerWallet{};             // the wallet as last read
+  bool buyLive = false;               // the buy button at full opacity
+  bool runLive = false;               // entered from a city run
+};
+
+class ShopScene : public SceneTemplate<ShopVisit> {
  public:
-  explicit ShopScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     auto& display = engine.display();
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>(engine, view);
-    Visit& v = *v_;
+    startVisit(view);
+    ShopVisit& v = *v_;
     SceneBuilder place(engine, view);
     v.previous = engine.scenes().previousName();
     v.playerWallet = progress.wallet();
@@ -133,50 +158,16 @@ class ShopScene : public engine::Scene {
     probes().add("eur", [this] { return engine::ProbeValue(v_ ? v_->price[2] : 0.0); });
   }
 
-  void enter() override {
+  void entered() override {
     playMenuMusic(*shared_);
     // The run left for the shop takes a used dynamite or boost away in its exit, which comes
     // after this screen was built: the pictures follow the store as it is now.
     showLevels();
-    v_->live = true;
-    v_->own.everyFrame([this] { updateText(); });
-    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
+    v_->visit.everyFrame([this] { updateText(); });
+    v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
-
-  void exit() override {
-    if (!v_) return;
-    v_->live = false;
-    v_->own.end();
-  }
-
-  void destroy() override { v_.reset(); }
 
  private:
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;  // the per-frame test, the key, the one switch
-    std::array<engine::FrameList*, kItemCount> items{};
-    engine::Image* selectFrame = nullptr;
-    engine::Image* buyButton = nullptr;
-    std::array<engine::Text*, kCurrencyCount> costs{};
-    engine::Text* titre = nullptr;
-    engine::Text* info = nullptr;
-    engine::Image* playBtn = nullptr;
-    engine::Image* rePlay = nullptr;
-    engine::Group* wallet = nullptr;
-    engine::Sprite* goalUnlock = nullptr;
-    engine::SoundHandle purchase = engine::kNoSound, click = engine::kNoSound;
-
-    std::string previous;               // the scene the shop was entered from
-    std::optional<size_t> selected;     // selectBuy: the item last tapped
-    bool buyable = false;               // newUpdate: the selected item has a next level
-    Amounts price{};                    // usa, can, eur: that level's price
-    Amounts playerWallet{};             // the wallet as last read
-    bool buyLive = false;               // the buy button at full opacity
-    bool runLive = false;               // entered from a city run
-    bool live = false;                  // entered and not left
-  };
-
   void setBuyLive(bool on) {
     v_->buyLive = on;
     v_->buyButton->alpha = on ? 1.0f : kDimButton;
@@ -193,8 +184,8 @@ class ShopScene : public engine::Scene {
 
   // upgrade01_price .. upgrade10_price.
   bool select(size_t index) {
-    if (!v_->live || v_->own.leaving()) return false;
-    Visit& v = *v_;
+    if (!live()) return false;
+    ShopVisit& v = *v_;
     const ItemInfo& item = kItems[index];
     v.selectFrame->x = v.items[index]->x;
     v.selectFrame->y = v.items[index]->y;
@@ -216,8 +207,8 @@ class ShopScene : public engine::Scene {
   }
 
   bool buy() {
-    if (!v_->live || v_->own.leaving() || !v_->buyLive || !v_->selected) return false;
-    Visit& v = *v_;
+    if (!live() || !v_->buyLive || !v_->selected) return false;
+    ShopVisit& v = *v_;
     Progress progress{shared_->gameData};
     const Purchase p = progress.buy(kItems[*v.selected].item);
     if (!p.bought) return true;  // the wallet changed under the selection: nothing is taken
@@ -232,7 +223,7 @@ class ShopScene : public engine::Scene {
   }
 
   void clearSelection() {
-    Visit& v = *v_;
+    ShopVisit& v = *v_;
     setBuyLive(false);
     v.selected.reset();
     v.buyable = false;
@@ -244,28 +235,21 @@ class ShopScene : public engine::Scene {
   }
 
   bool goBack() {
-    if (!v_->live || v_->own.leaving()) return false;
+    if (!live()) return false;
     shared_->engine.audio().play(v_->click);
-    v_->own.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
+    v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
     return true;
   }
 
   bool returnGame() {
-    if (!v_->live || v_->own.leaving() || !v_->runLive) return false;
+    if (!live() || !v_->runLive) return false;
     if (!sceneReady(*shared_, "loading")) return true;
     stopMenuMusic(*shared_);
-    v_->own.leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", v_->previous}});
+    v_->visit.leave("loading", {engine::Effect::Fade, kFadeToLoadingMs}, {{"city", v_->previous}});
     return true;
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeShopScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<ShopScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<ShopScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

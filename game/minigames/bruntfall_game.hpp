@@ -24,7 +24,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
 #include "game/common/scene_builder.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/game.hpp"
 
 namespace brunt::game {
@@ -71,12 +71,12 @@ struct FallSounds {
                       jump = engine::kNoSound, heart = engine::kNoSound, gameOver = engine::kNoSound;
 };
 
-struct FallGame {
-  FallGame(Shared& s, engine::Group& v) : shared(s), engine(s.engine), view(v), visit(s.engine, v), place(s.engine, v) {}
+// One game, the values of one visit of the scene (its SceneVisit is `visit`).
+struct FallGame : VisitValues {
+  FallGame(Shared& s, engine::Group& v) : VisitValues(s, v), shared(s), engine(s.engine), view(v), place(s.engine, v) {}
   Shared& shared;
   engine::Engine& engine;
   engine::Group& view;
-  SceneVisit visit;
   SceneBuilder place;
   std::unique_ptr<engine::PhysicsWorld> world;
 

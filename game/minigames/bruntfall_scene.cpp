@@ -17,9 +17,11 @@ namespace {
 
 engine::ProbeValue number(double v) { return engine::ProbeValue(v); }
 
-class BruntFallScene : public engine::Scene {
+}  // namespace
+
+class BruntFallScene : public SceneTemplate<FallGame> {
  public:
-  explicit BruntFallScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {
+  explicit BruntFallScene(std::shared_ptr<Shared> shared) : SceneTemplate(std::move(shared)) {
     OutlineResult r = physicsData("8bitShape", 1);
     if (r.ok())
       outlines_ = std::move(r.set);
@@ -28,14 +30,14 @@ class BruntFallScene : public engine::Scene {
   }
 
   void create(engine::Group& view, const engine::SceneParams&) override {
-    game_ = std::make_unique<FallGame>(*shared_, view);
+    startVisit(view);
     applyVolume(*shared_);
-    buildFallGame(*game_, outlines_ ? &*outlines_ : nullptr);
+    buildFallGame(*v_, outlines_ ? &*outlines_ : nullptr);
     addProbes();
   }
 
-  void enter() override {
-    FallGame& g = *game_;
+  void entered() override {
+    FallGame& g = *v_;
     stopMenuMusic(*shared_);
     // A new game starts its tune from the top, also after a replay stopped it midway.
     g.engine.audio().rewind(g.sounds.music);
@@ -46,9 +48,9 @@ class BruntFallScene : public engine::Scene {
     g.visit.everyFrame([game] { update(*game); });
   }
 
-  void exit() override {
-    if (!game_) return;
-    FallGame& g = *game_;
+  // The visit's end then takes the timers, the tick, the listeners and the view.
+  void exited() override {
+    FallGame& g = *v_;
     detachControls(g);
     g.alphaTimer = 0;
     g.world.reset();  // off the engine's ticks, every body gone
@@ -58,16 +60,13 @@ class BruntFallScene : public engine::Scene {
     g.player = nullptr;
     g.goalUnlock = nullptr;
     g.heroSheet.reset();
-    g.visit.end();  // the timers, the tick, the listeners, then the view
   }
 
-  void destroy() override { game_.reset(); }
-
-  FallGame* game() const { return game_.get(); }
+  FallGame* game() const { return v_.get(); }
 
  private:
   void addProbes() {
-    FallGame* g = game_.get();
+    FallGame* g = v_.get();
     auto& p = probes();
     p.add("player.life", [g] { return number(g->life); });
     p.add("player.score", [g] { return number(g->score); });
@@ -89,20 +88,14 @@ class BruntFallScene : public engine::Scene {
     }
   }
 
-  std::shared_ptr<Shared> shared_;
   std::optional<OutlineSet> outlines_;
-  std::unique_ptr<FallGame> game_;
 };
-
-}  // namespace
 
 FallGame* fallGameOf(engine::Scene* scene) {
   auto* fall = dynamic_cast<BruntFallScene*>(scene);
   return fall ? fall->game() : nullptr;
 }
 
-std::unique_ptr<engine::Scene> makeBruntFallScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<BruntFallScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<BruntFallScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

@@ -9,8 +9,6 @@ namespace brunt::game {
 
 struct FallGame;
 
-std::unique_ptr<engine::Scene> makeBruntFallScene(std::shared_ptr<Shared> shared);
-
 // The game of the scene's current visit, or null (another scene, or no visit now). The
 // scenario tests set up a pooled object's state through it.
 FallGame* fallGameOf(engine::Scene* scene);

@@ -7,7 +7,7 @@
 #include "engine/engine.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/data/progress.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 
@@ -44,15 +44,25 @@ constexpr float kPlayBelow = 36;  // from the title line to the button's centre
 constexpr float kPlayW = 138, kPlayH = 32;
 const TextStyle kRowText{"PixelSix", 24, {1, 1, 1, 1}};
 
-class MinigameScene : public engine::Scene {
+}  // namespace
+
+struct MinigameVisit : VisitValues {
+  using VisitValues::VisitValues;
+  engine::Image* back = nullptr;
+  engine::Image* play[2] = {nullptr, nullptr};
+  bool unlocked[2] = {false, false};
+  engine::SoundHandle click = engine::kNoSound;
+};
+
+class MinigameScene : public SceneTemplate<MinigameVisit> {
  public:
-  explicit MinigameScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams&) override {
     auto& engine = shared_->engine;
     const auto& screen = engine.screen();
     const Progress progress{shared_->gameData};
-    v_ = std::make_unique<Visit>(engine, view);
+    startVisit(view);
     v_->click = engine.audio().loadSound("sound/click.mp3");
 
     SceneBuilder place(engine, view);
@@ -72,58 +82,36 @@ class MinigameScene : public engine::Scene {
     }
   }
 
-  void enter() override {
+  void entered() override {
     playMenuMusic(*shared_);
     for (size_t i = 0; i < std::size(kRows); ++i) {
       v_->play[i]->addTapListener([this, i](const engine::TapEvent&) { return startGame(i); });
     }
     v_->back->addTapListener([this](const engine::TapEvent&) { return goBack(); });
-    v_->own.onKeyPress({"Escape"}, [this] { return goBack(); });
+    v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
-
-  void exit() override {
-    if (v_) v_->own.end();
-  }
-
-  void destroy() override { v_.reset(); }
 
  private:
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;
-    engine::Image* back = nullptr;
-    engine::Image* play[2] = {nullptr, nullptr};
-    bool unlocked[2] = {false, false};
-    engine::SoundHandle click = engine::kNoSound;
-  };
-
   // startWack, startFall: every sound stops and the menu music waits at its start for the
   // player's return. A game this build lacks leaves the cabinet as it is, music and all.
   bool startGame(size_t i) {
-    if (!v_->unlocked[i] || v_->own.leaving()) return false;
+    if (!live() || !v_->unlocked[i]) return false;
     const char* scene = kRows[i].scene;
     if (!sceneReady(*shared_, scene)) return true;
     shared_->engine.audio().stop(engine::Audio::kAllChannels);
     stopMenuMusic(*shared_);
-    v_->own.leave(scene, {engine::Effect::Fade, kFadeToGameMs});
+    v_->visit.leave(scene, {engine::Effect::Fade, kFadeToGameMs});
     return true;
   }
 
   bool goBack() {
-    if (v_->own.leaving()) return false;
+    if (!live()) return false;
     shared_->engine.audio().play(v_->click);
-    v_->own.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
+    v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
     return true;
   }
-
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
-}  // namespace
-
-std::unique_ptr<engine::Scene> makeMinigameScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<MinigameScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<MinigameScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

@@ -1,13 +1,9 @@
 #pragma once
-// The arcade: the cabinet menu and Duru'r'Azir.
-#include <memory>
-
-#include "engine/scene.hpp"
-#include "game/game.hpp"
-
+// The arcade: the cabinet menu and its two games (made with newScene<...>).
 namespace brunt::game {
 
-std::unique_ptr<engine::Scene> makeMinigameScene(std::shared_ptr<Shared> shared);  // "minigame"
-std::unique_ptr<engine::Scene> makeWacknerdScene(std::shared_ptr<Shared> shared);  // "wacknerd"
+class MinigameScene;   // "minigame"
+class WacknerdScene;   // "wacknerd", Duru'r'Azir
+class BruntFallScene;  // "bruntfall"
 
 }  // namespace brunt::game

@@ -15,7 +15,7 @@ bool shown(const engine::Image* button) { return button->alpha > 0; }
 }  // namespace
 
 void WacknerdScene::attachControls() {
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   // A touch in any phase, in the state the button is shown in.
   auto actsIn = [this](engine::Image* button, WackState state, void (WacknerdScene::*action)()) {
     button->addTouchListener([this, button, state, action](const engine::TouchEvent&) {
@@ -38,7 +38,7 @@ void WacknerdScene::attachControls() {
   for (engine::Image* button : {v.btPause, v.btQuit, v.btResume, v.btQuit2, v.replay})
     button->addTapListener([](const engine::TapEvent&) { return true; });
 
-  v.own.onKeyPress({"Escape", "P"}, [this] {
+  v.visit.onKeyPress({"Escape", "P"}, [this] {
     switch (v_->game.state) {
       case WackState::Playing: pause(); return true;
       case WackState::Paused: resume(); return true;
@@ -49,10 +49,10 @@ void WacknerdScene::attachControls() {
 }
 
 void WacknerdScene::pause() {
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   shared_->engine.audio().pause(engine::Audio::kMusicChannel);
   v.game.hitsEnabled = false;
-  v.own.timers().pauseAll();
+  v.visit.timers().pauseAll();
   v.btResume->alpha = v.btQuit->alpha = 1;
   v.btPause->alpha = 0;
   showDim(true);
@@ -60,10 +60,10 @@ void WacknerdScene::pause() {
 }
 
 void WacknerdScene::resume() {
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   shared_->engine.audio().resume(engine::Audio::kMusicChannel, kResumeFadeInMs);
   v.game.hitsEnabled = true;
-  v.own.timers().resumeAll();
+  v.visit.timers().resumeAll();
   v.btQuit->alpha = v.btResume->alpha = 0;
   v.btPause->alpha = 1;
   showDim(false);
@@ -75,12 +75,12 @@ void WacknerdScene::showDim(bool on) { v_->dim->alpha = on ? kDimAlpha : 0; }
 // Nothing is stored: a game left before its end keeps neither its score nor its goal.
 // Leaving ends the visit, which cancels all its timers; then every sound stops.
 void WacknerdScene::quit() {
-  if (v_->own.leave("minigame", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
+  if (v_->visit.leave("minigame", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
 }
 
 // The relay comes back here, to a game built from scratch.
 void WacknerdScene::reStart() {
-  if (v_->own.leave("restart", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
+  if (v_->visit.leave("restart", {engine::Effect::Fade, kFadeOutMs})) stopEverySound();
 }
 
 // After a switch: the visit may be gone, the program's values are not.

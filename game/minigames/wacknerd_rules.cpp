@@ -29,8 +29,8 @@ void WacknerdScene::decreaseTime() {
   g.timeLeft -= 1;
   if (g.timeLeft > kRushFrom) return;
   g.spawnInterval = kRushInterval;
-  v_->own.timers().cancel(g.spawnTimer);
-  g.spawnTimer = v_->own.timers().add(g.spawnInterval, [this] { showWorm(); }, 0);
+  v_->visit.timers().cancel(g.spawnTimer);
+  g.spawnTimer = v_->visit.timers().add(g.spawnInterval, [this] { showWorm(); }, 0);
 }
 
 void WacknerdScene::showWorm() {
@@ -48,7 +48,7 @@ void WacknerdScene::showWorm() {
   engine::Image& nerd = *current();
   nerd.yScale = kPopStart;
   nerd.isVisible = true;
-  if (v_->popOut == 0) v_->popOut = v_->own.everyFrame([this] { popOut(); });
+  if (v_->popOut == 0) v_->popOut = v_->visit.everyFrame([this] { popOut(); });
 }
 
 // Once a frame from the pop on (its first step in the frame of the pop): 0.3, 0.5, ...
@@ -57,7 +57,7 @@ void WacknerdScene::popOut() {
   engine::Image* nerd = current();
   if (nerd == nullptr) return;
   nerd->yScale += kPopStep;
-  if (nerd->yScale >= 1) v_->own.stopFrame(v_->popOut);
+  if (nerd->yScale >= 1) v_->visit.stopFrame(v_->popOut);
 }
 
 void WacknerdScene::wormHit(int n) {
@@ -77,7 +77,7 @@ void WacknerdScene::wormHit(int n) {
 }
 
 void WacknerdScene::update() {
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   v.timeText->setText(std::to_string(v.game.timeLeft));
   v.scoreText->setText(std::to_string(v.game.score));
   if (!v.game.scoreAchievement && v.game.score >= kGoalScore) {
@@ -88,14 +88,14 @@ void WacknerdScene::update() {
 
 // The natural end of a game, the only moment anything is stored.
 void WacknerdScene::alert() {
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   WackGame& g = v.game;
   Progress progress{shared_->gameData};
   progress.keepBest(Achievement::Hammerfist, g.score);  // wackScore
   if (g.scoreAchievement) progress.win(Achievement::Hammerfist);
   progress.save();
 
-  v.own.timers().cancel(g.spawnTimer);
+  v.visit.timers().cancel(g.spawnTimer);
   g.spawnTimer = 0;
   if (engine::Image* up = current()) up->isVisible = false;
   for (engine::Image* shown : {v.gameOver, v.replay, v.btQuit2}) shown->alpha = 1;

@@ -42,7 +42,7 @@ std::string_view toString(WackState state) {
 void WacknerdScene::create(engine::Group& view, const engine::SceneParams&) {
   auto& engine = shared_->engine;
   auto& audio = engine.audio();
-  v_ = std::make_unique<Visit>(engine, view);
+  startVisit(view);
   v_->game.scoreAchievement = Progress{shared_->gameData}.won(Achievement::Hammerfist);
 
   applyVolume(*shared_);
@@ -53,7 +53,7 @@ void WacknerdScene::create(engine::Group& view, const engine::SceneParams&) {
   shared_->backgroundMusicChannel = v_->music;
 
   build(view);
-  v_->game.spawnTimer = v_->own.timers().add(kFirstPopMs, [this] { showWorm(); }, 0);
+  v_->game.spawnTimer = v_->visit.timers().add(kFirstPopMs, [this] { showWorm(); }, 0);
   for (int n = 1; n <= kWackNerds; ++n) {
     v_->worm[static_cast<size_t>(n - 1)]->addTapListener([this, n](const engine::TapEvent&) {
       wormHit(n);
@@ -63,25 +63,19 @@ void WacknerdScene::create(engine::Group& view, const engine::SceneParams&) {
   addProbes();
 }
 
-void WacknerdScene::enter() {
+void WacknerdScene::entered() {
   if (!v_) return;
-  v_->game.countdownTimer = v_->own.timers().add(kTickMs, [this] { decreaseTime(); }, kGameSeconds);
-  v_->own.everyFrame([this] { update(); });
+  v_->game.countdownTimer = v_->visit.timers().add(kTickMs, [this] { decreaseTime(); }, kGameSeconds);
+  v_->visit.everyFrame([this] { update(); });
   attachControls();
 }
-
-void WacknerdScene::exit() {
-  if (v_) v_->own.end();
-}
-
-void WacknerdScene::destroy() { v_.reset(); }
 
 void WacknerdScene::build(engine::Group& view) {
   auto& engine = shared_->engine;
   const auto& screen = engine.screen();
   const float cx = screen.centerX(), cy = screen.centerY();
   const float top = screen.topEdge();
-  Visit& v = *v_;
+  WackVisit& v = *v_;
   SceneBuilder place(engine, view);
 
   place.image("gameBg", "minigame/wacknerd/gameBg.png", 512, 384, {.x = cx, .y = cy + 20});
@@ -156,8 +150,6 @@ void WacknerdScene::addProbes() {
   });
 }
 
-std::unique_ptr<engine::Scene> makeWacknerdScene(std::shared_ptr<Shared> shared) {
-  return std::make_unique<WacknerdScene>(std::move(shared));
-}
+template std::unique_ptr<engine::Scene> newScene<WacknerdScene>(std::shared_ptr<Shared>);
 
 }  // namespace brunt::game

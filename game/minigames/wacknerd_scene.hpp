@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
-#include "game/common/scene_visit.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/game.hpp"
 
 namespace brunt::game {
@@ -32,31 +32,29 @@ struct WackGame {
   engine::TimerId countdownTimer = 0, spawnTimer = 0;
 };
 
-class WacknerdScene : public engine::Scene {
+struct WackVisit : VisitValues {
+  using VisitValues::VisitValues;
+  WackGame game;
+  std::array<engine::Image*, kWackNerds> worm{};
+  std::array<float, kWackNerds> feetY{};  // the bottom of each nerd: its hole
+  engine::Sprite* paff = nullptr;
+  engine::RectShape* dim = nullptr;  // over the lawn while paused or over
+  engine::Sprite* goalUnlock = nullptr;
+  engine::Text *timeText = nullptr, *scoreText = nullptr, *finalScore = nullptr;
+  engine::Image *btPause = nullptr, *btQuit = nullptr, *btResume = nullptr;
+  engine::Image *replay = nullptr, *btQuit2 = nullptr, *gameOver = nullptr;
+  engine::ListenerId popOut = 0;
+  engine::SoundHandle music = engine::kNoSound, hit = engine::kNoSound;
+};
+
+class WacknerdScene : public SceneTemplate<WackVisit> {
  public:
-  explicit WacknerdScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+  using SceneTemplate::SceneTemplate;
 
   void create(engine::Group& view, const engine::SceneParams& params) override;
-  void enter() override;
-  void exit() override;
-  void destroy() override;
+  void entered() override;
 
  private:
-  struct Visit {
-    Visit(engine::Engine& engine, engine::Group& view) : own(engine, view) {}
-    SceneVisit own;
-    WackGame game;
-    std::array<engine::Image*, kWackNerds> worm{};
-    std::array<float, kWackNerds> feetY{};  // the bottom of each nerd: its hole
-    engine::Sprite* paff = nullptr;
-    engine::RectShape* dim = nullptr;  // over the lawn while paused or over
-    engine::Sprite* goalUnlock = nullptr;
-    engine::Text *timeText = nullptr, *scoreText = nullptr, *finalScore = nullptr;
-    engine::Image *btPause = nullptr, *btQuit = nullptr, *btResume = nullptr;
-    engine::Image *replay = nullptr, *btQuit2 = nullptr, *gameOver = nullptr;
-    engine::ListenerId popOut = 0;
-    engine::SoundHandle music = engine::kNoSound, hit = engine::kNoSound;
-  };
 
   // wacknerd_scene.cpp: the screen, from back to front, and the probes.
   void build(engine::Group& view);
@@ -78,8 +76,6 @@ class WacknerdScene : public engine::Scene {
   void stopEverySound();
   void showDim(bool on);
 
-  std::shared_ptr<Shared> shared_;
-  std::unique_ptr<Visit> v_;
 };
 
 }  // namespace brunt::game
