@@ -1,5 +1,7 @@
 #include "game/common/scene_support.hpp"
 
+#include "game/data/progress.hpp"
+
 #include <cmath>
 #include <vector>
 
@@ -17,7 +19,7 @@ void tearDown(engine::Group& view) {
   }
 }
 
-void applyVolume(Shared& shared) { shared.engine.audio().setVolume(shared.gameData.number("volume", 1)); }
+void applyVolume(Shared& shared) { shared.engine.audio().setVolume(Progress{shared.gameData}.volume()); }
 
 SheetChoice loadSheet(engine::Engine& engine, std::string_view path, int frameW, int frameH, int frameCount) {
   if (engine.screen().useX2Sheets()) {

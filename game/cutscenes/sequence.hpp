@@ -3,10 +3,12 @@
 // scene over three of these: their pages, their music, the key they write and where they
 // lead.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene.hpp"
+#include "game/data/progress.hpp"
 #include "game/game.hpp"
 
 namespace brunt::game {
@@ -20,7 +22,7 @@ struct SequenceSpec {
   std::vector<SequencePage> pages;  // in the order they come; a later one covers the earlier
   float pagesAboveCentre;           // the pages' centre this far above the screen's middle
   std::string_view music;
-  std::string_view doneKey;  // stored as 1 when the player leaves after the last page; empty: none
+  std::optional<StoryMark> doneMark;  // marked seen when the player leaves after the last page
   std::string_view next;     // the screen the last tap leads to
   engine::SceneParams nextParams;
 };

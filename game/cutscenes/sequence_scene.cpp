@@ -120,9 +120,10 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
   void loaded() {
     Shared& shared = *shared_;
     const engine::SoundHandle music = v_->music;
-    if (!spec_.doneKey.empty()) {
-      shared.gameData.store(spec_.doneKey, 1);
-      shared.gameData.save();
+    if (spec_.doneMark) {
+      Progress progress{shared.gameData};
+      progress.markSeen(*spec_.doneMark);
+      progress.save();
     }
     // Refused (a transition still runs): the last page stays and the next tap tries again.
     if (!v_->visit.leave(spec_.next, {engine::Effect::Fade, kLeaveFadeMs}, spec_.nextParams)) return;

@@ -29,15 +29,15 @@ std::vector<SequencePage> endingPages(float firstTilt) {
 }  // namespace
 
 SequenceSpec storySequence() {
-  return {kIntroPages, kAboveCentre, "music/intro.mp3", "intro", "loading", {{"city", "route66"}}};
+  return {kIntroPages, kAboveCentre, "music/intro.mp3", StoryMark::Intro, "loading", {{"city", "route66"}}};
 }
 
-SequenceSpec endingSequence() { return {endingPages(-10), 0, "music/theUse.mp3", "credit", "carte", {}}; }
+SequenceSpec endingSequence() { return {endingPages(-10), 0, "music/theUse.mp3", StoryMark::Ending, "carte", {}}; }
 
 SequenceSpec newspaperSequence() {
   std::vector<SequencePage> all = kIntroPages;
   for (const SequencePage& p : endingPages(0)) all.push_back(p);
-  return {all, kAboveCentre, "music/theUse.mp3", "", "option", {}};
+  return {all, kAboveCentre, "music/theUse.mp3", std::nullopt, "option", {}};
 }
 
 }  // namespace brunt::game

@@ -19,7 +19,10 @@ struct KeyRange {
   DataRange range;
 };
 constexpr std::array kSettings{
-    KeyRange{"volume", {0, 1}}, KeyRange{"tutorial", kFlag}, KeyRange{"intro", kFlag}, KeyRange{"credit", kFlag},
+    KeyRange{kVolumeKey, {0, 1}},
+    KeyRange{kTutorialRecord.completionKey, kFlag},
+    KeyRange{storyMarkKey(StoryMark::Intro), kFlag},
+    KeyRange{storyMarkKey(StoryMark::Ending), kFlag},
     KeyRange{"vendetta", kFlag},
 };
 constexpr std::array kCourses{kRoad66Record, kMontrealRecord, kParisRecord, kEndlessRecord};

@@ -139,6 +139,14 @@ void Progress::setMark(const CourseRecord& course, const TrackMark& mark) {
 
 bool Progress::unlocked(Item unlock) const { return box_.number(itemInfo(unlock).key, 0) == 1; }
 
+bool Progress::seen(StoryMark mark) const { return box_.number(storyMarkKey(mark), 0) == 1; }
+
+void Progress::markSeen(StoryMark mark) { box_.store(storyMarkKey(mark), 1.0); }
+
+double Progress::volume() const { return box_.number(kVolumeKey, 1); }
+
+void Progress::setVolume(double volume) { box_.store(kVolumeKey, volume); }
+
 bool Progress::won(Achievement a) const { return box_.number(achievementInfo(a).flag, 0) == 1; }
 
 void Progress::win(Achievement a) { box_.store(achievementInfo(a).flag, 1.0); }

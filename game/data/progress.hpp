@@ -181,6 +181,17 @@ struct RunGoalsLeft {
   std::optional<double> nerds, cars, holes, meters;
 };
 
+// ---- One-time story marks and the settings ----
+
+// What the player has seen once: the story before the first Road 66 run, the ending after
+// Paris is first won. Each is stored as 1 when the player leaves its last page.
+enum class StoryMark { Intro, Ending };
+inline constexpr std::array<std::string_view, 2> kStoryMarkKeys{"intro", "credit"};
+constexpr std::string_view storyMarkKey(StoryMark m) { return kStoryMarkKeys[static_cast<size_t>(m)]; }
+
+// The master volume, 0 to 1 (1 when the box holds none).
+inline constexpr std::string_view kVolumeKey = "volume";
+
 // ---- The owner ----
 
 struct Purchase {
@@ -248,6 +259,14 @@ class Progress {
   // A lost run's credit, in one step: each of the four flags whose goal left this run's
   // count reached is won, and the counts are added to their counters.
   void creditRun(const RunCounts& counts, const RunGoalsLeft& left);
+
+  // Story marks.
+  bool seen(StoryMark mark) const;  // stored as 1
+  void markSeen(StoryMark mark);
+
+  // Settings.
+  double volume() const;
+  void setVolume(double volume);
 
   bool save();
 

@@ -125,7 +125,7 @@ class CarteScene : public SceneTemplate<CarteVisit> {
     // Escape and the pad's east button: the back button, under its own conditions.
     setBackControls({"btBack"});
 
-    if (shared_->gameData.number("tutorial") != 1) {
+    if (!Progress{shared_->gameData}.completed(kTutorialRecord)) {
       const float cx = screen.centerX(), cy = screen.centerY();
       v_->prompt[0] = image(view, "window", "interface/carte/tutoWindow.png", 300, 190, cx, cy);
       v_->prompt[1] = image(view, "btYes", "interface/carte/btYes.png", 80, 36, cx - 60, cy + 55);
@@ -146,7 +146,7 @@ class CarteScene : public SceneTemplate<CarteVisit> {
 
   void entered() override {
     playMenuMusic(*shared_);
-    const bool promptMode = shared_->gameData.number("tutorial") == 0;
+    const bool promptMode = !Progress{shared_->gameData}.completed(kTutorialRecord);
     v_->controlsLive = !promptMode;
     v_->promptLive = v_->prompt[0] != nullptr;
   }
@@ -180,7 +180,7 @@ class CarteScene : public SceneTemplate<CarteVisit> {
 
   // startRoad, startMontreal, startParis: the story comes before the first Road 66 run.
   bool startCity(int city) {
-    if (city == kRoad) return startSequence(shared_->gameData.number("intro") == 1 ? "route66" : "story");
+    if (city == kRoad) return startSequence(Progress{shared_->gameData}.seen(StoryMark::Intro) ? "route66" : "story");
     return startSequence(city == kMontreal ? "montreal" : "paris");
   }
 
@@ -226,8 +226,9 @@ class CarteScene : public SceneTemplate<CarteVisit> {
   bool closeTuto() {
     if (!live() || !v_->promptLive) return false;
     shared_->engine.audio().play(v_->click);
-    shared_->gameData.store("tutorial", 1);
-    shared_->gameData.save();
+    Progress progress{shared_->gameData};
+    progress.complete(kTutorialRecord);
+    progress.save();
     v_->promptLive = false;
     v_->controlsLive = true;
     for (auto* o : v_->prompt) o->y += kOutOfSight;

@@ -11,6 +11,7 @@
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
+#include "game/data/progress.hpp"
 #include "game/menus/menu_scenes.hpp"
 
 namespace brunt::game {
@@ -28,8 +29,8 @@ constexpr TextStyle kCaption{"Umbrage", 20, {0.17f, 0.15f, 0.19f, 1}};
 
 // The stored volume as tenths: rounded to the nearest tenth and kept within 0..1. A value
 // out of range is said in the log; it is stored again only when the player changes it.
-int readTenths(const engine::Box& data) {
-  const double stored = data.number("volume", 1);
+int readTenths(const Progress& progress) {
+  const double stored = progress.volume();
   const double tenths = std::clamp(std::round(stored * kTenthsMax), 0.0, double(kTenthsMax));
   if (!(stored >= 0 && stored <= 1))
     engine::log::warn("option: stored volume " + formatNumber(stored) + " is outside 0..1; using " +
@@ -55,9 +56,8 @@ class OptionScene : public SceneTemplate<OptionVisit> {
     auto& engine = shared_->engine;
     auto& display = engine.display();
     const auto& screen = engine.screen();
-    const engine::Box& data = shared_->gameData;
     startVisit(view);
-    v_->tenths = readTenths(data);
+    v_->tenths = readTenths(Progress{shared_->gameData});
     applyVolume(*shared_);
     auto& audio = engine.audio();
     v_->plusSound = audio.loadSound("sound/plus.wav");
@@ -91,7 +91,7 @@ class OptionScene : public SceneTemplate<OptionVisit> {
     place.text("tutorialTitre", "Replay the tutorial", kCaption, {.x = cx, .y = kTutorialY + kCaptionBelow});
 
     // Before Paris is won the gallery is not there at all, so its place takes no touch.
-    if (data.number("paris") == 1) {
+    if (Progress{shared_->gameData}.completed(kParisRecord)) {
       place.image("btNews", "interface/btNewspaper.png", 95, 30, {.x = cx, .y = kNewsY})
           ->addTouchListener([this](const engine::TouchEvent&) { return goNews(); });
       place.text("resetTitre", "Look all newspapers", kCaption, {.x = cx, .y = kNewsY + kCaptionBelow});
@@ -126,8 +126,9 @@ class OptionScene : public SceneTemplate<OptionVisit> {
   void setTenths(int tenths) {
     v_->tenths = tenths;
     v_->slider->setFrame(tenths + 1);
-    shared_->gameData.store("volume", double(tenths) / kTenthsMax);
-    shared_->gameData.save();
+    Progress progress{shared_->gameData};
+    progress.setVolume(double(tenths) / kTenthsMax);
+    progress.save();
   }
 
   // The master volume follows the stored value every frame, so a step is heard at once.

@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "game/common/goal_unlock.hpp"
+#include "game/data/progress.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/minigames/bruntfall_game.hpp"
 #include "game/minigames/outline_set.hpp"
@@ -125,7 +126,7 @@ void buildFallGame(FallGame& g, const OutlineSet* outlines) {
   auto& display = g.engine.display();
   const auto& screen = g.engine.screen();
   g.world = std::make_unique<engine::PhysicsWorld>(g.engine, engine::Vec2{0, 20});
-  g.scoreAchievement = g.shared.gameData.number("bruntRising", 0) == 1;
+  g.scoreAchievement = Progress{g.shared.gameData}.won(Achievement::BruntsRising);
 
   // The ground the hero stands on: an invisible body with its top edge at 331.
   engine::Image* groundBody = image(g, asset("ground.png"), 512, 56, 256, kGroundTop + 28, "ground");

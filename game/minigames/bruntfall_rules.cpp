@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/common/goal_unlock.hpp"
+#include "game/data/progress.hpp"
 #include "game/minigames/bruntfall_game.hpp"
 
 namespace brunt::game {
@@ -25,11 +26,11 @@ void endGame(FallGame& g) {
   g.replay->alpha = 1;
   g.btQuit2->alpha = 1;
   g.btPause->alpha = 0;
-  engine::Box& data = g.shared.gameData;
-  if (g.scoreAchievement) data.store("bruntRising", 1);
+  Progress progress{g.shared.gameData};
+  if (g.scoreAchievement) progress.win(Achievement::BruntsRising);
   audio.play(g.sounds.gameOver);
-  if (data.number("fallScore", 0) < g.score) data.store("fallScore", g.score);
-  data.save();
+  progress.keepBest(Achievement::BruntsRising, g.score);  // fallScore
+  progress.save();
 }
 
 // Step 3: the hero stands still.

@@ -107,7 +107,7 @@ void quit(RunContext& ctx, const engine::TouchEvent& e, const engine::DisplayObj
   } else if (button == ctx.panel.btExit && outcome == Outcome::Lost) {
     leave(ctx, true, "carte", 150);
   } else if (button == ctx.panel.btNext && outcome == Outcome::Won) {
-    const bool ending = ctx.course.nextLeadsToEnding && ctx.shared.gameData.number("credit", 0) != 1;
+    const bool ending = ctx.course.nextLeadsToEnding && !Progress{ctx.shared.gameData}.seen(StoryMark::Ending);
     leave(ctx, true, ending ? "ending" : "carte", 150);
   }
 }

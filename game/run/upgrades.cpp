@@ -2,10 +2,6 @@
 
 namespace brunt::game {
 
-int readLevel(const engine::Box& gameData, std::string_view key, int maxLevel) {
-  return heldLevel(gameData.number(key, 0), maxLevel);
-}
-
 UpgradeLevels readLevels(const Progress& progress) {
   UpgradeLevels l;
   l.speedLimit = progress.level(Item::Speed);

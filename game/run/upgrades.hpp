@@ -16,9 +16,6 @@ inline constexpr int kMaxMultiplierLevel = itemInfo(Item::Multiplier).topLevel;
 inline constexpr int kMaxStartSpeedLevel = itemInfo(Item::StartSpeed).topLevel;
 inline constexpr int kMaxHitSpeedLevel = itemInfo(Item::HitSpeed).topLevel;
 
-// A stored level, held inside 0..maxLevel. The shop never stores one above its range,
-// but an old or edited save might: such a level counts as the highest one.
-int readLevel(const engine::Box& gameData, std::string_view key, int maxLevel);
 UpgradeLevels readLevels(const Progress& progress);
 
 // Fills the upgrade values, the items and the goals left of a fresh run state, and sets

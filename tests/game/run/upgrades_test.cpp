@@ -13,9 +13,8 @@ namespace brunt::game {
 namespace {
 
 struct LevelCase {
-  const char* key;
+  Item item;
   double stored;
-  int maxLevel;
   int expected;
 };
 
@@ -29,16 +28,18 @@ TEST_P(ReadLevelTest, HoldsTheStoredLevelInsideItsRange) {
   const std::filesystem::path dir = pattern;
   engine::Store store(dir);
   engine::Box& box = store.open("gameData");
-  box.store(c.key, c.stored);
-  EXPECT_EQ(readLevel(box, c.key, c.maxLevel), c.expected);
+  box.store(itemInfo(c.item).key, c.stored);
+  // The shop never stores a level above its range, but an old or edited save might: such a
+  // level counts as the highest one.
+  EXPECT_EQ(Progress{box}.level(c.item), c.expected);
   std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReadLevelTest,
-                         ::testing::Values(LevelCase{"speedLimit", 0, 6, 0}, LevelCase{"speedLimit", 6, 6, 6},
-                                           LevelCase{"speedLimit", 7, 6, 6},     // above range: the highest
-                                           LevelCase{"lifeLimit", 40, 4, 4}, LevelCase{"dashLimit", -2, 5, 0},
-                                           LevelCase{"startSpeed", 2, 3, 2}, LevelCase{"hitSpeed", 1e9, 3, 3}));
+                         ::testing::Values(LevelCase{Item::Speed, 0, 0}, LevelCase{Item::Speed, 6, 6},
+                                           LevelCase{Item::Speed, 7, 6},  // above range: the highest
+                                           LevelCase{Item::Life, 40, 4}, LevelCase{Item::Dash, -2, 0},
+                                           LevelCase{Item::StartSpeed, 2, 2}, LevelCase{Item::HitSpeed, 1e9, 3}));
 
 TEST(UpgradeFormulaTest, EveryLevelOfEveryUpgrade) {
   struct Row {
