@@ -68,16 +68,28 @@ Environment Environment::fromProcess() {
   Environment env;
   if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = v;
   if (const char* v = std::getenv("HOME")) env.home = v;
+  if (const char* v = std::getenv("XDG_CONFIG_HOME")) env.xdgConfigHome = v;
   return env;
 }
 
-std::filesystem::path defaultDataDir(const Environment& env) {
-  // An XDG folder counts only when it is absolute, as the base directory rules say.
-  if (env.xdgDataHome && !env.xdgDataHome->empty() && std::filesystem::path(*env.xdgDataHome).is_absolute())
-    return std::filesystem::path(*env.xdgDataHome) / "the-brunt";
-  if (env.home && !env.home->empty()) return std::filesystem::path(*env.home) / ".local" / "share" / "the-brunt";
+namespace {
+
+// An XDG folder counts only when it is absolute, as the base directory rules say.
+std::filesystem::path xdgFolder(const std::optional<std::string>& xdg, const Environment& env,
+                                const std::filesystem::path& underHome) {
+  if (xdg && !xdg->empty() && std::filesystem::path(*xdg).is_absolute())
+    return std::filesystem::path(*xdg) / "the-brunt";
+  if (env.home && !env.home->empty()) return std::filesystem::path(*env.home) / underHome / "the-brunt";
   return std::filesystem::path(".the-brunt");
 }
+
+}  // namespace
+
+std::filesystem::path defaultDataDir(const Environment& env) {
+  return xdgFolder(env.xdgDataHome, env, std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path defaultConfigDir(const Environment& env) { return xdgFolder(env.xdgConfigHome, env, ".config"); }
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Environment& env) {
   ParsedCommandLine result;
@@ -91,7 +103,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
   cli.add_flag("--headless", options.headless, "No window and no audio device (needs --frames)");
   cli.add_option("--size", size, "Window or offscreen size; default the last window, or the largest 4:3 up to 1024x768 that fits the display")->type_name("WxH");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
-  cli.add_option("--data-dir", dataDir, "Folder of the saved game, default $XDG_DATA_HOME/the-brunt")
+  cli.add_option("--data-dir", dataDir,
+                 "Folder of the saved game, default $XDG_DATA_HOME/the-brunt (~/.local/share/the-brunt); when "
+                 "given, the settings (window.cfg, gamecontrollerdb.txt) go there too instead of "
+                 "$XDG_CONFIG_HOME/the-brunt (~/.config/the-brunt)")
       ->type_name("DIR");
   cli.add_option("--assets", assets, "Folder of replacement art and sound, searched first")->type_name("DIR");
   cli.add_option("--seed", seed, "Seed of all random numbers, default from the clock")->type_name("N");
@@ -121,6 +136,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, const Envi
     cli.parse(argc, argv);
     if (cli.count("--size")) parseSize(size, options);
     options.dataDir = cli.count("--data-dir") ? std::filesystem::path(dataDir) : defaultDataDir(env);
+    options.configDir = cli.count("--data-dir") ? options.dataDir : defaultConfigDir(env);
     if (cli.count("--data-dir") && dataDir.empty()) throw UsageError("--data-dir: empty folder name");
     if (cli.count("--assets")) {
       std::error_code ec;

@@ -32,7 +32,8 @@ struct Options {
   int width = 1024, height = 768;
   bool sizeGiven = false;  // --size: that window, whatever the last start left
   bool fullscreen = false;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;    // progress: the save and its backup
+  std::filesystem::path configDir;  // settings; empty: beside the save
   std::optional<std::filesystem::path> assets;
   std::optional<uint64_t> seed;  // none: from the clock
   std::string startScene;        // empty: the logo
@@ -51,15 +52,18 @@ struct Options {
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 
-// What the default data folder depends on, taken from the process or given by a test.
+// What the default folders depend on, taken from the process or given by a test.
 struct Environment {
   std::optional<std::string> xdgDataHome;
   std::optional<std::string> home;
+  std::optional<std::string> xdgConfigHome = std::nullopt;  // last: older two-value forms still build
   static Environment fromProcess();
 };
 
 // $XDG_DATA_HOME/the-brunt, else ~/.local/share/the-brunt.
 std::filesystem::path defaultDataDir(const Environment& env);
+// $XDG_CONFIG_HOME/the-brunt, else ~/.config/the-brunt.
+std::filesystem::path defaultConfigDir(const Environment& env);
 
 struct ParsedCommandLine {
   std::optional<Options> options;  // set when the game should run

@@ -13,6 +13,7 @@
 #include "app/harness.hpp"
 #include "app/recorder.hpp"
 #include "app/input_script.hpp"
+#include "app/settings_folder.hpp"
 #include "engine/log.hpp"
 
 namespace brunt::app {
@@ -154,11 +155,18 @@ std::optional<int> ProgramRun::start() {
     dataDir = scratch_->folder.path();
   }
   std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir)) {
+  if (!makePrivateFolder(dataDir, ec)) {
     err << "the-brunt: cannot make the data folder '" << dataDir.string() << "': " << ec.message() << '\n';
     return 1;
   }
+  // Settings beside the save when no folder of their own is given (and for --list-scenes).
+  const std::filesystem::path configDir =
+      options.listScenes || options.configDir.empty() ? dataDir : options.configDir;
+  if (!makePrivateFolder(configDir, ec)) {
+    err << "the-brunt: cannot make the settings folder '" << configDir.string() << "': " << ec.message() << '\n';
+    return 1;
+  }
+  moveOldSettings(dataDir, configDir);
 
   traceOut_ = &out;
   if (options.traceOut) {
@@ -184,12 +192,12 @@ std::optional<int> ProgramRun::start() {
   const std::filesystem::path assetRoot = defaultAssetRoot();
   engine::log::info("assets " + assetRoot.string());
   const bool windowed = !options.headless && !options.listScenes;
-  const WindowSettings lastWindow = windowed ? readWindowSettings(dataDir) : WindowSettings{};
+  const WindowSettings lastWindow = windowed ? readWindowSettings(configDir) : WindowSettings{};
   engine::BackendOptions backendWanted = backendOptions(options, lastWindow, assetRoot);
-  // More pads than SDL knows: a mapping file of SDL's format beside the save.
-  if (std::error_code mapEc; windowed && std::filesystem::is_regular_file(dataDir / "gamecontrollerdb.txt", mapEc))
-    backendWanted.controllerMappings = dataDir / "gamecontrollerdb.txt";
-  dataDir_ = dataDir;
+  // More pads than SDL knows: a mapping file of SDL's format among the settings.
+  if (std::error_code mapEc; windowed && std::filesystem::is_regular_file(configDir / kControllerMappingsFile, mapEc))
+    backendWanted.controllerMappings = configDir / kControllerMappingsFile;
+  configDir_ = configDir;
   std::unique_ptr<engine::Backend> backend;
   try {
     backend = chooseBackend(options, backendWanted);
@@ -319,7 +327,7 @@ int ProgramRun::finish() {
     }
   }
   if (const auto window = engine_->backend().windowState())
-    writeWindowSettings(dataDir_, window->width, window->height, window->fullscreen);
+    writeWindowSettings(configDir_, window->width, window->height, window->fullscreen);
   if (recorder_ && !recorder_->good()) {
     err_ << "the-brunt: --record: writing '" << options_.record->string() << "' failed\n";
     return 1;

@@ -70,7 +70,7 @@ class ProgramRun {
   void noteFrame(int64_t waitUs);
   int64_t frame_ = 0;
   std::optional<int> failed_;  // a status that ends the frames early
-  std::filesystem::path dataDir_;  // where window.cfg goes
+  std::filesystem::path configDir_;  // where window.cfg goes
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window's size and fullscreen state, remembered for the next start in a small text
-// file beside the save ("window.cfg" in the data folder):
+// file of the settings folder ("window.cfg", see app/settings_folder.hpp):
 //
 //   # The Brunt: the window of the last start
 //   width 1024

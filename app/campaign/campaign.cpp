@@ -13,6 +13,7 @@
 
 #include "app/autoplay.hpp"
 #include "app/harness.hpp"
+#include "app/settings_folder.hpp"
 #include "engine/log.hpp"
 
 namespace brunt::app::campaign {
@@ -435,8 +436,7 @@ double Report::courseLength(const std::string& course) const {
 int runCampaign(const Options& options, const BootFunction& boot, std::ostream& out, std::ostream& err) {
   engine::log::setLevel(options.logLevel);
   std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec || !std::filesystem::is_directory(options.dataDir)) {
+  if (!makePrivateFolder(options.dataDir, ec)) {
     err << "the-brunt: cannot make the data folder '" << options.dataDir.string() << "': " << ec.message() << '\n';
     return 1;
   }

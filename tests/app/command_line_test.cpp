@@ -71,6 +71,24 @@ TEST(CommandLine, DataFolderFallsBackToHomeWithoutAnAbsoluteXdgFolder) {
   EXPECT_EQ(defaultDataDir({std::string(""), std::string("/home/p")}), std::filesystem::path("/home/p/.local/share/the-brunt"));
   EXPECT_EQ(defaultDataDir({std::string("relative/dir"), std::string("/home/p")}),
             std::filesystem::path("/home/p/.local/share/the-brunt"));
+  const Environment withConfig{std::string("/xdg"), std::string("/home/p"), std::string("/cfg")};
+  EXPECT_EQ(defaultConfigDir(withConfig), std::filesystem::path("/cfg/the-brunt"));
+  EXPECT_EQ(defaultConfigDir({std::string("/xdg"), std::string("/home/p"), std::string("cfg")}),
+            std::filesystem::path("/home/p/.config/the-brunt"));
+  EXPECT_EQ(defaultConfigDir({std::string("/xdg"), std::string("/home/p")}), std::filesystem::path("/home/p/.config/the-brunt"));
+}
+
+// Settings go to their own folder, except with --data-dir, which keeps everything of a run
+// in the one folder given.
+TEST(CommandLine, SettingsFolderIsApartUnlessADataFolderIsGiven) {
+  const Environment env{std::string("/xdg"), std::string("/home/p"), std::string("/cfg")};
+  const auto plain = parse({}, env);
+  ASSERT_TRUE(plain.options) << plain.error;
+  EXPECT_EQ(plain.options->dataDir, std::filesystem::path("/xdg/the-brunt"));
+  EXPECT_EQ(plain.options->configDir, std::filesystem::path("/cfg/the-brunt"));
+  const auto given = parse({"--data-dir", "/tmp/d"}, env);
+  ASSERT_TRUE(given.options) << given.error;
+  EXPECT_EQ(given.options->configDir, std::filesystem::path("/tmp/d"));
 }
 
 TEST(CommandLine, EveryOptionOfAHeadlessRun) {

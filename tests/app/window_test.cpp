@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app_test_support.hpp"
@@ -414,6 +415,69 @@ TEST_F(Window, TheGameInAWindowEndsCleanly) {
   ASSERT_TRUE(WIFEXITED(raw)) << output;
   EXPECT_EQ(WEXITSTATUS(raw), 0) << output;
   EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
+}
+
+struct Finished {
+  int status = -1;
+  std::string output;
+};
+
+Finished runCommand(const std::string& command) {
+  Finished f;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return f;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) f.output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  if (WIFEXITED(raw)) f.status = WEXITSTATUS(raw);
+  return f;
+}
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::filesystem::perms modeOf(const std::filesystem::path& p) {
+  return std::filesystem::status(p).permissions() & std::filesystem::perms::all;
+}
+
+// A player of an earlier version has window.cfg beside the save. One start in a window moves
+// it to the settings folder, opens the window it remembers (and writes that size back there),
+// and leaves the save as it was.
+TEST_F(Window, AnOldWindowFileBesideTheSaveMovesToTheSettingsFolder) {
+  test::TempDir dir;
+  const std::filesystem::path data = dir / "share" / "the-brunt", config = dir / "config" / "the-brunt";
+  const std::string program = std::string(BRUNT_BINARY_DIR) + "/app/the-brunt";
+  // The save as the game writes it, in a data folder the game made.
+  Finished first = runCommand(program + " --headless --frames 2 --start menu --log-level error --data-dir " + data.string());
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(modeOf(data), std::filesystem::perms::owner_all);
+  ASSERT_TRUE(std::filesystem::exists(data / "gameData.json"));
+  const std::string save = contents(data / "gameData.json");
+  std::ofstream(data / "window.cfg") << "# The Brunt: the window of the last start\nwidth 800\nheight 600\nfullscreen 0\n";
+
+  Finished second = runCommand("XDG_DATA_HOME=" + (dir / "share").string() + " XDG_CONFIG_HOME=" +
+                               (dir / "config").string() + " " + program + " --start menu --frames 20 --log-level info");
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_NE(second.output.find("backend window 800x600"), std::string::npos) << second.output;
+  EXPECT_FALSE(std::filesystem::exists(data / "window.cfg"));
+  const std::string moved = contents(config / "window.cfg");
+  EXPECT_NE(moved.find("width 800\nheight 600\n"), std::string::npos) << moved;
+  EXPECT_EQ(contents(data / "gameData.json"), save);
+  EXPECT_EQ(modeOf(config), std::filesystem::perms::owner_all);
+  EXPECT_EQ(modeOf(data), std::filesystem::perms::owner_all);
+
+  // A settings folder that has its own window.cfg keeps it; the old one stays, unread.
+  std::ofstream(data / "window.cfg") << "width 640\nheight 480\n";
+  Finished third = runCommand("XDG_DATA_HOME=" + (dir / "share").string() + " XDG_CONFIG_HOME=" +
+                              (dir / "config").string() + " " + program + " --start menu --frames 5 --log-level info");
+  ASSERT_EQ(third.status, 0) << third.output;
+  EXPECT_NE(third.output.find("backend window 800x600"), std::string::npos) << third.output;
+  EXPECT_NE(third.output.find("left where it is"), std::string::npos) << third.output;
+  EXPECT_EQ(contents(data / "window.cfg"), "width 640\nheight 480\n");
 }
 
 }  // namespace
