@@ -113,7 +113,7 @@ ScriptEvent parseLine(std::string_view text, int line) {
         e.name += w[i];
       }
       if (!engine::isKeyName(e.name))
-        throw InputScriptError(line, "unknown key '" + e.name + "' (key names as SDL spells them: Space, Up, Escape, ...)");
+        throw InputScriptError(line, "unknown key '" + e.name + "' (key names as SDL spells them: Space, Up, Escape, ...; a pad's buttons: PadSouth, PadStart, PadUp, ...)");
       break;
   }
   return e;

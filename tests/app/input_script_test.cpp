@@ -55,13 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 up 0 nan 10", "input:1: X 'nan' is not a number"},
         BadScript{"5 swipe 1 2 3 x", "input:1: Y2 'x' is not a number"},
         BadScript{"1 tap a\r\n2 swipe a 2 3 4\r\n", "input:2: X1 'a' is not a number"},
-        BadScript{"1 key NoSuchKey", "input:1: unknown key 'NoSuchKey' (key names as SDL spells them: Space, Up, Escape, ...)"},
+        BadScript{"1 key NoSuchKey", "input:1: unknown key 'NoSuchKey' (key names as SDL spells them: Space, Up, Escape, ...; a pad's buttons: PadSouth, PadStart, PadUp, ...)"},
         BadScript{"1 key Space\n2 key Sp\x01" "ace", "input:2: control byte 0x01 in the line"},
         BadScript{"1 tap bt\x1bJump", "input:1: control byte 0x1b in the line"},
         BadScript{"1 tap btJump\x7f", "input:1: control byte 0x7f in the line"},
         BadScript{"1 tap a\r\r\n", "input:1: control byte 0x0d in the line"},
         BadScript{std::string("1 tap a\0b", 10), "input:1: control byte 0x00 in the line"},
         BadScript{"\xEF\xBB\xBF" "ten tap btJump", "input:1: frame 'ten' is not a whole number"}));
+
+// What --record writes for a pad's buttons reads back.
+TEST(InputScript, APadsButtonsAreKeysOfTheirOwnNames) {
+  const auto events = parseInputScript("1 keydown PadSouth\n2 keyup PadSouth\n3 key PadStart\n4 key PadLeftShoulder\n");
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].action, ScriptAction::KeyDown);
+  EXPECT_EQ(events[0].name, "PadSouth");
+  EXPECT_EQ(events[3].name, "PadLeftShoulder");
+  EXPECT_THROW(parseInputScript("1 key PadNowhere\n"), InputScriptError);
+}
 
 TEST(InputScript, ALeadingByteOrderMarkIsSkipped) {
   const auto events = parseInputScript("\xEF\xBB\xBF" "4 tap btJump\n");

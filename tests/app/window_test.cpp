@@ -15,10 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/program.hpp"
 #include "app_test_support.hpp"
 #include "game/game.hpp"
 #include "game/run/run_context.hpp"
@@ -322,6 +325,75 @@ TEST_F(Window, APadPluggedInPlaysTheRunAndPullingItOutPausesIt) {
   ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
   ASSERT_TRUE(tickUntil(e, [&] { return log.count("unplugged") == 1; }));
   EXPECT_FALSE(r.state.isPlaying) << "pulling the pad out pauses";
+}
+
+// A game played with a pad in a window is recorded; the recording replays it headless to the
+// same trace, frame for frame.
+TEST_F(Window, AGamePlayedWithAPadReplaysFromItsRecording) {
+  test::TempDir dir;
+  const std::vector<std::string> trace{"distance", "runSpeed", "hero.y", "hero.etat", "isPlaying", "data.moneyUsa"};
+  const auto boot = [](engine::Engine& e, const std::string& start) { game::startGame(e, game::BootOptions{start}); };
+  Options played;
+  played.dataDir = dir / "played";
+  played.seed = 9;
+  played.frames = 200;
+  played.startScene = "route66";
+  played.width = 640;
+  played.height = 480;
+  played.sizeGiven = true;
+  played.logLevel = engine::LogLevel::Error;
+  played.record = dir / "recording.txt";
+  played.trace = trace;
+  played.traceOut = dir / "played.csv";
+  std::ostringstream out, err;
+  {
+    ProgramRun run(played, boot, out, err);
+    ASSERT_FALSE(run.start()) << err.str();
+    pinLoadedLibraries();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    // South jumps, west dashes, Start pauses and resumes.
+    const struct {
+      int frame;
+      SDL_GameControllerButton button;
+      Uint8 state;
+    } presses[] = {{40, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED},      {43, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED},
+                   {90, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED},      {92, SDL_CONTROLLER_BUTTON_X, SDL_RELEASED},
+                   {120, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED}, {121, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED},
+                   {150, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED}, {151, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED},
+                   {170, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED},     {180, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED}};
+    for (int frame = 1;; ++frame) {
+      for (const auto& p : presses)
+        if (p.frame == frame) SDL_JoystickSetVirtualButton(joystick, p.button, p.state);
+      if (!run.step()) break;
+    }
+    EXPECT_EQ(run.finish(), 0) << err.str();
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+  }
+  std::ifstream recording(dir / "recording.txt");
+  const std::string text((std::istreambuf_iterator<char>(recording)), std::istreambuf_iterator<char>());
+  ASSERT_NE(text.find("keydown PadSouth"), std::string::npos) << text;
+  ASSERT_NE(text.find("keydown PadStart"), std::string::npos) << text;
+
+  Options replay = played;
+  replay.headless = true;
+  replay.dataDir = dir / "replayed";
+  replay.record.reset();
+  replay.input = dir / "recording.txt";
+  replay.traceOut = dir / "replayed.csv";
+  ASSERT_EQ(runProgram(replay, boot, out, err), 0) << err.str();
+  auto lines = [&](const char* name) {
+    std::ifstream in(dir / name);
+    std::vector<std::string> rows;
+    for (std::string l; std::getline(in, l);) rows.push_back(l);
+    return rows;
+  };
+  const auto playedRows = lines("played.csv");
+  ASSERT_EQ(playedRows.size(), 201u);
+  EXPECT_EQ(playedRows, lines("replayed.csv"));
 }
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check

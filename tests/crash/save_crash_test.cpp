@@ -102,8 +102,12 @@ std::optional<Reference> traceReference(const Options& o, const fs::path& dir, c
     Call c;
     c.name = call.substr(0, paren);
     c.ordinal = ++counts[c.name];
-    if (line.find("gameData.json.tmp-") != std::string::npos && c.name == "openat") tempOpens.push_back(ref.calls.size());
-    if (c.name == "rename" && line.find("gameData.json") != std::string::npos) renames.push_back(ref.calls.size());
+    // A save opens its temporary file, then the new backup's, and ends renaming the first
+    // onto the save itself.
+    if (line.find("gameData.json.tmp-") != std::string::npos && c.name == "openat" &&
+        tempOpens.size() == renames.size())
+      tempOpens.push_back(ref.calls.size());
+    if (c.name == "rename" && line.find("gameData.json\")") != std::string::npos) renames.push_back(ref.calls.size());
     ref.calls.push_back(c);
   }
   if (tempOpens.size() != 2 || renames.size() != 2) return std::nullopt;

@@ -1,7 +1,11 @@
 // The key-value store: every operation of a box, the JSON file it keeps, the atomic save
 // with its backup, and what opening does with a file that cannot be read.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,7 +187,7 @@ TEST_F(StoreTest, SavedBoxReopensWithTheSameValues) {
     EXPECT_EQ(box.saveCount(), 1);
   }
   // Whole numbers are written as whole numbers.
-  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 1000,"), std::string::npos) << readFile(file());
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\":1000,"), std::string::npos) << readFile(file());
   EXPECT_EQ(readFile(file()).find(".0"), std::string::npos) << readFile(file());
   Store store(dir);
   Box& box = store.open("gameData");
@@ -216,7 +220,7 @@ TEST_F(StoreTest, ValuesOfOtherKindsAreWrittenBackUntouchedUntilReplaced) {
   EXPECT_EQ(box.kind("name"), ValueKind::Other);
   const std::string text = readFile(file());
   EXPECT_NE(text.find("\"Brunt\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"deep\": {"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"deep\":{"), std::string::npos) << text;
   EXPECT_EQ(box.keys(), (std::vector<std::string>{"deep", "flag", "name", "pos", "volume"}));
 }
 
@@ -233,7 +237,7 @@ TEST_F(StoreTest, SaveIsAtomicAndKeepsThePreviousFileAsBackup) {
   ASSERT_TRUE(box.save());
   EXPECT_EQ(readFile(dir / "gameData.json.bak"), first);
   EXPECT_FALSE(fs::exists(dir / "gameData.json.tmp"));
-  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 2"), std::string::npos);
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\":2"), std::string::npos);
   EXPECT_EQ(box.saveCount(), 2);
 }
 
@@ -261,7 +265,7 @@ TEST_F(StoreTest, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
   EXPECT_EQ(readFile(file()), before);
   ASSERT_TRUE(box.save());
   EXPECT_TRUE(box.lastSaveError().empty());
-  EXPECT_NE(readFile(file()).find("\"moneyUsa\": 2"), std::string::npos);
+  EXPECT_NE(readFile(file()).find("\"moneyUsa\":2"), std::string::npos);
 }
 
 // A file that does not parse is moved aside (byte for byte), then the backup is tried.
@@ -431,7 +435,7 @@ TEST_F(StoreTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
   EXPECT_TRUE(box.save());
   EXPECT_EQ(box.failedSaveCount(), 0);
   EXPECT_NE(readFile(file()).find("500"), std::string::npos);
-  EXPECT_TRUE(logged("saved without a backup")) << "the lost backup is said";
+  EXPECT_TRUE(logged("no new backup")) << "the lost backup is said";
 }
 
 TEST_F(StoreTest, ASymlinkedSaveIsWrittenThroughToItsTarget) {
@@ -490,6 +494,206 @@ TEST_F(StoreTest, ASaveThePermissionsKeepUsFromIsNotTakenForABrokenOne) {
   fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(readFile(file()), R"({"moneyUsa": 40})") << "left as it was";
   EXPECT_TRUE(filesStartingWith("gameData.json.").empty());
+}
+
+// A compact save close to the read limit: what the game accepted it writes back in a form
+// it reads again, values and all.
+TEST_F(StoreTest, ACompactSaveNearTheLimitIsWrittenBackReadable) {
+  std::string text = "{";
+  for (int i = 0; text.size() < 951 * 1024; ++i)
+    text += (i ? "," : "") + std::string("\"posTrack") + std::to_string(i) + "\":[" + std::to_string(i) + ",-2.5,3]";
+  text += "}";
+  ASSERT_LT(text.size(), size_t{1} << 20);
+  writeFile(file(), text);
+  {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    ASSERT_EQ(box.openReport(), "loaded");
+    box.store("moneyUsa", 12);
+    ASSERT_TRUE(box.save()) << box.lastSaveError();
+  }
+  EXPECT_LE(fs::file_size(file()), size_t{1} << 20);
+  Store store(dir);
+  Box& box = store.open("gameData");
+  EXPECT_EQ(box.openReport(), "loaded");
+  EXPECT_EQ(box.number("moneyUsa"), 12);
+  EXPECT_EQ(box.list("posTrack1000"), (std::vector<double>{1000, -2.5, 3}));
+  EXPECT_TRUE(filesStartingWith("gameData.json.unreadable").empty());
+}
+
+// A box grown past what a save may be is not written: the file on disk stays readable.
+TEST_F(StoreTest, ABoxTooLargeToReadBackIsNotWritten) {
+  Store store(dir);
+  Box& box = store.open("gameData");
+  box.store("moneyUsa", 5);
+  ASSERT_TRUE(box.save());
+  const std::string before = readFile(file());
+  for (int i = 0; i < 60000; ++i)
+    box.store("posTrack" + std::to_string(i), std::vector<double>{1.0 / 3, 2.0 / 3, static_cast<double>(i)});
+  EXPECT_FALSE(box.save());
+  EXPECT_NE(box.lastSaveError().find("more than a save can be"), std::string::npos) << box.lastSaveError();
+  EXPECT_TRUE(readFile(file()) == before) << "the file on disk was replaced";
+}
+
+// A number too large for a double is a value out of range, not a broken file.
+TEST_F(StoreTest, ANumberBeyondTheDoublesRangeIsReadAsTheLargest) {
+  writeFile(file(), R"({"moneyUsa": 1e400, "moneyEur": -2E+308, "tiny": 1e-400, "pos": [1e999, 2],
+                        "name": "1e400", "meters": 17.5, "edge": 1.7976931348623157e308, "long": 0.0001e313, "near": 0.0001e312})");
+  Store store(dir);
+  Box& box = store.open("gameData");
+  ASSERT_EQ(box.openReport(), "loaded");
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(box.number("moneyUsa"), largest);
+  EXPECT_EQ(box.number("moneyEur"), -largest);
+  EXPECT_EQ(box.number("edge"), largest);
+  EXPECT_EQ(box.number("long"), largest);
+  EXPECT_EQ(box.number("near"), 1e308);
+  EXPECT_EQ(box.number("tiny", -1), 0);
+  EXPECT_EQ(box.list("pos"), (std::vector<double>{largest, 2}));
+  EXPECT_EQ(box.kind("name"), ValueKind::Other) << "a string that looks like a number is left alone";
+  EXPECT_EQ(box.number("meters"), 17.5);
+  EXPECT_TRUE(filesStartingWith("gameData.json.unreadable").empty());
+}
+
+// Links and hard links put in the data folder: saving replaces names, never writes through
+// them, and the sweep of temporary files deletes nothing outside the folder.
+TEST_F(StoreTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+  const fs::path outside = dir.parent_path() / (dir.filename().string() + "-outside");
+  fs::create_directories(outside);
+  struct Cleanup {
+    fs::path p;
+    ~Cleanup() {
+      std::error_code ec;
+      fs::remove_all(p, ec);
+    }
+  } cleanup{outside};
+  const std::string foreign = R"({"theirs": 1})";
+  writeFile(outside / "foreign.json", foreign);
+  writeFile(outside / "foreign.json.tmp-abc123", "someone else's");
+  writeFile(outside / "bak-target", "keep me");
+  writeFile(outside / "snapshot.bak", R"({"moneyUsa": 1})");
+  writeFile(file(), R"({"moneyUsa": 1})");
+  auto saveWith = [&](double money) {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    box.store("moneyUsa", money);
+    return box.save();
+  };
+
+  fs::create_symlink(outside / "bak-target", dir / "gameData.json.bak");
+  ASSERT_TRUE(saveWith(2));
+  EXPECT_EQ(readFile(outside / "bak-target"), "keep me") << "a .bak that links elsewhere is replaced, not written";
+  EXPECT_FALSE(fs::is_symlink(dir / "gameData.json.bak"));
+  EXPECT_EQ(readFile(dir / "gameData.json.bak"), R"({"moneyUsa": 1})");
+
+  fs::remove(dir / "gameData.json.bak");
+  fs::create_hard_link(outside / "snapshot.bak", dir / "gameData.json.bak");
+  ASSERT_TRUE(saveWith(3));
+  EXPECT_EQ(readFile(outside / "snapshot.bak"), R"({"moneyUsa": 1})") << "a hard-linked .bak is not changed in place";
+
+  fs::remove(file());
+  fs::create_symlink(outside / "foreign.json", file());
+  {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    EXPECT_EQ(box.number("theirs"), 1) << "read through the link";
+    box.store("moneyUsa", 4);
+    ASSERT_TRUE(box.save());
+  }
+  EXPECT_EQ(readFile(outside / "foreign.json"), foreign);
+  EXPECT_TRUE(fs::exists(outside / "foreign.json.tmp-abc123")) << "the sweep stays in the data folder";
+  EXPECT_FALSE(fs::is_symlink(file())) << "saved in the data folder itself";
+  EXPECT_TRUE(logged("outside the data folder")) << "and the log says why";
+  Store store(dir);
+  EXPECT_EQ(store.open("gameData").number("moneyUsa"), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 4);
+}
+
+// The sweep takes only what the game made: its own pattern, regular files.
+TEST_F(StoreTest, TheSweepLeavesWhatTheGameDidNotMake) {
+  const fs::path other = dir / "kept";
+  fs::create_directories(other);
+  writeFile(other / "mine", "x");
+  fs::create_symlink(other / "mine", dir / "gameData.json.tmp-zzzzzz");
+  fs::create_directories(dir / "gameData.json.tmp-folder");
+  writeFile(dir / "gameData.json.tmp-notes.txt", "the player's");
+  writeFile(dir / "gameData.json.tmp-q1w2e3", "{");
+  Store store(dir);
+  store.open("gameData");
+  EXPECT_EQ(filesStartingWith("gameData.json.tmp"),
+            (std::vector<std::string>{"gameData.json.tmp-folder", "gameData.json.tmp-notes.txt",
+                                      "gameData.json.tmp-zzzzzz"}));
+  EXPECT_EQ(readFile(other / "mine"), "x");
+}
+
+// Whatever keeps the lock from being taken refuses the start, naming the lock.
+TEST_F(StoreTest, ALockThatCannotBeTakenRefusesTheStart) {
+  const fs::path lock = dir / "store.lock";
+  const fs::path elsewhere = dir.parent_path() / (dir.filename().string() + "-lock-target");
+  writeFile(elsewhere, "");
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a folder", [&] { fs::create_directories(lock / "inside"); }},
+      {"a link", [&] { fs::create_symlink(elsewhere, lock); }},
+  };
+  for (const auto& [what, make] : cases) {
+    make();
+    try {
+      Store store(dir);
+      ADD_FAILURE() << what << ": the store started without its lock";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find(lock.string()), std::string::npos) << what << ": " << e.what();
+    }
+    fs::remove_all(lock);
+  }
+  fs::remove(elsewhere);
+  Store store(dir);
+  EXPECT_TRUE(fs::is_regular_file(lock));
+}
+
+// On a nearly full disk (a tmpfs of 64 KB of our own, in a mount namespace of a child
+// process) with room for the new save and no more, the previous backup stays whole.
+TEST_F(StoreTest, ABackupThatDoesNotFitLeavesThePreviousOne) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // 77: no namespace or tmpfs here; 0: the backup was kept; others: see below.
+    if (::unshare(CLONE_NEWNS | (::geteuid() == 0 ? 0 : CLONE_NEWUSER)) != 0) ::_exit(77);
+    if (::geteuid() != 0) {
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << ::getuid() << " 1";
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+      ::_exit(77);
+    log::setSink(nullptr, nullptr);
+    const std::string oldBackup = R"({"moneyUsa": 1, "pad": ")" + std::string(6000, 'a') + "\"}";
+    writeFile(file(), R"({"moneyUsa": 2, "pad": ")" + std::string(20000, 'b') + "\"}");
+    writeFile(dir / "gameData.json.bak", oldBackup);
+    try {
+      {
+        Store store(dir);
+        Box& box = store.open("gameData");
+        box.store("moneyUsa", 3);
+        // Fill the disk but for the new save's pages and one spare.
+        struct statvfs fsInfo {};
+        if (::statvfs(dir.c_str(), &fsInfo) != 0) ::_exit(2);
+        const long long room = static_cast<long long>(fsInfo.f_bavail) * static_cast<long long>(fsInfo.f_frsize);
+        writeFile(dir / "filler", std::string(static_cast<size_t>(std::max(0LL, room - 6 * 4096)), 'f'));
+        if (!box.save()) ::_exit(3);
+      }
+      if (readFile(dir / "gameData.json.bak") != oldBackup) ::_exit(1);
+      if (Store(dir).open("gameData").number("moneyUsa") != 3) ::_exit(4);
+    } catch (...) {
+      ::_exit(5);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a small tmpfs here";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the old backup was harmed, 3: the save failed, 4: it did not read back, 5: threw";
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 // The key-value store: boxes by name, each a JSON file "<name>.json" in the data folder.
-// A value is a number or a list of two or three numbers. Saving is atomic (temporary
-// file of a unique name, flush, rename) and keeps the previous file as "<name>.json.bak";
-// a save through a symbolic link writes its target. A box that cannot be read (not JSON,
+// A value is a number or a list of two or three numbers. Saving is atomic (a new temporary
+// file of a unique name, flush, rename) and keeps the previous file as "<name>.json.bak"
+// (itself made as a new file, renamed into place once whole); it is written compact and
+// never larger than a box can be read back. No existing name is written through: a save
+// that is a symbolic link is read through it and written to its target only when that lies
+// in the data folder, else in the data folder itself (with a warning). A number too large
+// for a double reads as the largest one of its sign. A box that cannot be read (not JSON,
 // nested deeper than kMaxDepth, larger than 1 MB, not a regular file) is moved aside
 // under a new name, never deleted; then the backup is tried; failing both the box starts
 // empty and the log says so. A file the permissions keep us from reading is not treated
@@ -102,7 +106,8 @@ class Box {
 
 class Store {
  public:
-  // The folder is created when missing. Throws StoreError when another process holds it.
+  // The folder is created when missing. Throws StoreError when another process holds it,
+  // or when its lock cannot be taken for any other reason.
   explicit Store(std::filesystem::path dataDir);
   ~Store();
   // Opens (and loads once) the box of that name; the same Box on every call.

@@ -1,6 +1,8 @@
 // A box in memory: its values by key, loading with recovery, saving the whole box.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -78,6 +80,67 @@ int nestingDepth(std::string_view text) {
   return deepest;
 }
 
+// A number too large for a double ("1e400") is no broken file: it becomes the largest
+// double of its sign, out of every range, so whoever reads it clamps it as any other value
+// out of range. The text is changed in place, strings left alone.
+void clampHugeNumbers(std::string& text) {
+  static constexpr std::string_view kLargest = "1.7976931348623157e308";
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    size_t end = i;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-' ||
+                                 text[end] == '+' || text[end] == '.' || text[end] == 'e' || text[end] == 'E'))
+      ++end;
+    // The number is below 10^power: its whole digits (leading zeros aside), less the zeros
+    // that open its fraction, plus its exponent.
+    long long power = 0;
+    bool nonZero = false, fraction = false;
+    size_t j = i + (c == '-' ? 1 : 0);
+    for (; j < end && text[j] != 'e' && text[j] != 'E'; ++j) {
+      if (text[j] == '.') {
+        fraction = true;
+      } else if (!nonZero && text[j] == '0') {
+        if (fraction) --power;
+      } else {
+        nonZero = true;
+        if (!fraction) ++power;
+      }
+    }
+    if (j < end) {
+      long long exponent = 0;
+      size_t k = j + 1;
+      const bool negative = k < end && text[k] == '-';
+      if (k < end && (text[k] == '-' || text[k] == '+')) ++k;
+      for (; k < end && std::isdigit(static_cast<unsigned char>(text[k])); ++k)
+        exponent = std::min<long long>(exponent * 10 + (text[k] - '0'), 1000000);
+      power += negative ? -exponent : exponent;
+    }
+    // The largest double is 1.8e308: below 10^308 every number fits, from 10^309 none does.
+    bool overflows = nonZero && power > 309;
+    if (nonZero && power == 309) {
+      const std::string token = text.substr(i, end - i);
+      overflows = std::isinf(std::strtod(token.c_str(), nullptr));
+    }
+    if (overflows) {
+      const std::string replacement = (c == '-' ? "-" : "") + std::string(kLargest);
+      text.replace(i, end - i, replacement);
+      end = i + replacement.size();
+    }
+    i = end - 1;
+  }
+}
+
 struct Parsed {
   boxfile::ReadResult::Status status = boxfile::ReadResult::Status::Missing;
   std::map<std::string, json, std::less<>> values;  // Ok
@@ -98,6 +161,7 @@ Parsed parseBox(const fs::path& file) {
               std::to_string(kMaxDepth) + ")";
     return out;
   }
+  clampHugeNumbers(read.text);
   json doc = json::parse(read.text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     out.why = read.text.empty() ? "it is empty" : "it is not JSON";
@@ -115,18 +179,6 @@ Parsed parseBox(const fs::path& file) {
 [[noreturn]] void forbidden(const std::string& box, const fs::path& file, const std::string& why) {
   throw StoreError("box " + box + ": " + file.string() + " cannot be read (" + why +
                    "); it is left as it is. Give the game back the right to read it, or move it away to start over");
-}
-
-// Temporary files of saves that were cut short (the program killed mid-save): whoever
-// holds the folder's lock may sweep them.
-void removeStaleTemporaries(const fs::path& file) {
-  std::error_code ec;
-  const std::string prefix = file.filename().string() + ".tmp";
-  for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) fs::remove(it->path(), ec);
-  }
 }
 
 }  // namespace
@@ -210,9 +262,19 @@ bool Box::save() {
   }
   json doc = json::object();
   for (const auto& [k, v] : impl_->values) doc[k] = v;
+  // Compact: the next start reads at most kMaxFileBytes, and what the game read it must be
+  // able to write back (indented, a save of 951 KB grew to 2 MB and was refused).
+  const std::string text = doc.dump() + "\n";
+  if (text.size() > boxfile::kMaxFileBytes) {
+    lastSaveError_ = "the box would take " + std::to_string(text.size()) + " bytes, more than a save can be (" +
+                     std::to_string(boxfile::kMaxFileBytes) + "); " + file_.string() + " is left as it was";
+    ++failedSaveCount_;
+    log::error("box " + name_ + ": not saved, " + lastSaveError_);
+    return false;
+  }
   std::string error, warning;
-  const bool ok = boxfile::writeAtomically(file_, doc.dump(2) + "\n", error, warning);
-  if (!warning.empty()) log::warn("box " + name_ + ": saved without a backup: " + warning);
+  const bool ok = boxfile::writeAtomically(file_, text, error, warning);
+  if (!warning.empty()) log::warn("box " + name_ + ": saved, but " + warning);
   if (!ok) {
     lastSaveError_ = error;
     ++failedSaveCount_;
@@ -232,9 +294,9 @@ std::optional<fs::path> Box::keepAside(std::string_view why) const {
     source = boxfile::backupOf(file_);
   }
   const fs::path kept = boxfile::freshSibling(file_, why);
-  fs::copy_file(source, kept, fs::copy_options::none, ec);
-  if (ec) {
-    log::error("box " + name_ + ": cannot keep " + source.string() + " aside: " + ec.message());
+  std::string error;
+  if (!boxfile::copyToNew(source, kept, error)) {
+    log::error("box " + name_ + ": cannot keep " + source.string() + " aside: " + error);
     return std::nullopt;
   }
   log::warn("box " + name_ + ": kept a copy of " + source.string() + " as " + kept.string());
@@ -264,7 +326,7 @@ void Box::load() {
   impl_->values.clear();
   impl_->mustNotOverwrite = false;
   impl_->fromBackup = false;
-  removeStaleTemporaries(boxfile::writeTarget(file_));
+  boxfile::removeOwnTemporaries(file_);
   Parsed main = parseBox(file_);
   if (main.status == Status::Forbidden) forbidden(name_, file_, main.why);
   if (main.status == Status::Ok) {

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace brunt::engine::boxfile {
 
@@ -86,9 +89,29 @@ ReadResult readBounded(const fs::path& file, size_t maxBytes) {
   return r;
 }
 
-fs::path writeTarget(const fs::path& file) {
+namespace {
+
+// The folder a path names once every link in it is followed; the path as it is when that
+// fails (a dangling part is resolved as far as it goes).
+fs::path resolved(const fs::path& path) {
+  std::error_code ec;
+  fs::path out = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? path : out;
+}
+
+bool isWithin(const fs::path& path, const fs::path& folder) {
+  const fs::path p = resolved(path), f = resolved(folder);
+  auto pi = p.begin();
+  for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+    if (fi->empty() && std::next(fi) == f.end()) break;  // a trailing separator
+    if (pi == p.end() || *pi != *fi) return false;
+  }
+  return pi != p.end();
+}
+
+// The end of a chain of links; a chain ends somewhere (40 is the kernel's own limit).
+fs::path endOfLinks(const fs::path& file) {
   fs::path target = file;
-  // A chain of links ends somewhere; 40 is the kernel's own limit.
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
@@ -97,6 +120,23 @@ fs::path writeTarget(const fs::path& file) {
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   return target;
+}
+
+}  // namespace
+
+WriteTarget writeTarget(const fs::path& file) {
+  WriteTarget t{file, ""};
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return t;
+  const fs::path end = endOfLinks(file);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (isWithin(end, folder)) {
+    t.path = end;
+  } else {
+    t.warning = file.string() + " links to " + end.string() +
+                ", outside the data folder: written in the data folder instead, the link's file left as it is";
+  }
+  return t;
 }
 
 namespace {
@@ -126,60 +166,156 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
-// A temporary file of its own name beside `target`, so two writers never share one.
-bool writeTemp(const fs::path& target, std::string_view text, fs::path& temp, std::string& error) {
-  std::string pattern = target.string() + ".tmp-XXXXXX";
+// A new file of its own name "<beside>.tmp-XXXXXX" (created here, never one that was there),
+// filled by `fill`, flushed to the disk and closed; removed again on failure.
+template <class Fill>
+bool writeNewTemp(const fs::path& beside, mode_t mode, Fill fill, fs::path& temp, std::string& error) {
+  std::string pattern = beside.string() + ".tmp-XXXXXX";
+  // mkostemp opens with O_CREAT | O_EXCL: a link or a file of that name is never written.
   Fd out{::mkostemp(pattern.data(), O_CLOEXEC)};
   if (out.fd < 0) {
-    error = errnoText("cannot create a temporary file beside", target);
+    error = errnoText("cannot create a temporary file beside", beside);
     return false;
   }
   temp = pattern;
-  ::fchmod(out.fd, newFileMode(target));
-  if (!writeAll(out.fd, text)) {
-    error = errnoText("cannot write", temp);
+  auto fail = [&](const char* what) {
+    error = errnoText(what, temp);
+    std::error_code ec;
+    fs::remove(temp, ec);
+    temp.clear();
     return false;
-  }
-  if (::fsync(out.fd) != 0) {
-    error = errnoText("cannot sync", temp);
-    return false;
-  }
+  };
+  ::fchmod(out.fd, mode);
+  if (!fill(out.fd)) return fail("cannot write");
+  if (::fsync(out.fd) != 0) return fail("cannot sync");
   const int fd = out.fd;
   out.fd = -1;
-  if (::close(fd) != 0) {
-    error = errnoText("cannot close", temp);
+  if (::close(fd) != 0) return fail("cannot close");
+  return true;
+}
+
+// Copies the regular file `source` into a new temporary file beside `beside`; a link as
+// the source is read through only when `followLink`.
+bool copyToNewTemp(const fs::path& source, const fs::path& beside, fs::path& temp, std::string& error,
+                   bool followLink = false) {
+  Fd in{::open(source.c_str(), O_RDONLY | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC)};
+  struct stat st {};
+  if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = in.fd < 0 ? errnoText("cannot read", source) : source.string() + " is not a regular file";
     return false;
   }
-  return true;
+  return writeNewTemp(
+      beside, st.st_mode & 07777,
+      [&](int fd) {
+        char buffer[16384];
+        while (true) {
+          const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+          if (n < 0 && errno == EINTR) continue;
+          if (n < 0) return false;
+          if (n == 0) return true;
+          if (!writeAll(fd, std::string_view(buffer, static_cast<size_t>(n)))) return false;
+        }
+      },
+      temp, error);
+}
+
+bool isRegularFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
-bool writeAtomically(const fs::path& file, std::string_view text, std::string& error, std::string& warning) {
-  const fs::path target = writeTarget(file);
+bool copyToNew(const fs::path& source, const fs::path& copy, std::string& error) {
   fs::path temp;
-  std::error_code ec;
-  if (!writeTemp(target, text, temp, error)) {
-    if (!temp.empty()) fs::remove(temp, ec);
-    return false;
-  }
-  if (fs::is_regular_file(target, ec)) {
-    fs::copy_file(target, backupOf(file), fs::copy_options::overwrite_existing, ec);
-    // The file itself is what matters: a backup that cannot be written only means one
-    // version less to fall back on, so the save goes on and says so.
-    if (ec) warning = "cannot keep the backup " + backupOf(file).string() + ": " + ec.message();
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errnoText("cannot rename over", target);
+  if (!copyToNewTemp(source, copy, temp, error, /*followLink=*/true)) return false;
+  // link() never replaces a name: a file that appeared under `copy` meanwhile stays.
+  if (::link(temp.c_str(), copy.c_str()) != 0) {
+    error = errnoText("cannot name the copy", copy);
+    std::error_code ec;
     fs::remove(temp, ec);
     return false;
   }
-  syncFolder(target.parent_path());
+  std::error_code ec;
+  fs::remove(temp, ec);
+  return true;
+}
+
+bool isOwnTemporary(std::string_view name, std::string_view file) {
+  // "<file>.tmp" (older builds) or "<file>.tmp-XXXXXX" as mkostemp makes it.
+  if (name.size() < file.size() + 4 || name.substr(0, file.size()) != file) return false;
+  name.remove_prefix(file.size());
+  if (name == ".tmp") return true;
+  if (name.size() != 11 || name.substr(0, 5) != ".tmp-") return false;
+  for (char c : name.substr(5))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void removeOwnTemporaries(const fs::path& file) {
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const std::string base = file.filename().string();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    // Only regular files, not what a link points at, and only in this folder.
+    if (isOwnTemporary(p.filename().string(), base) && isRegularFile(p)) fs::remove(p, ec);
+  }
+}
+
+bool writeAtomically(const fs::path& file, std::string_view text, std::string& error, std::string& warning,
+                     Backup backup) {
+  const WriteTarget target = writeTarget(file);
+  if (!target.warning.empty()) warning = target.warning;
+  fs::path temp;
+  std::error_code ec;
+  if (!writeNewTemp(target.path, newFileMode(target.path), [&](int fd) { return writeAll(fd, text); }, temp, error))
+    return false;
+  if (backup == Backup::Keep && isRegularFile(target.path)) {
+    // The new backup is a new file, put in place only once whole: on a full disk the
+    // previous one stays as it was. The file itself is what matters: a backup that cannot
+    // be written only means one version less to fall back on, so the save goes on and says so.
+    fs::path backupTemp;
+    std::string why;
+    bool kept = copyToNewTemp(target.path, file, backupTemp, why);
+    if (kept && std::rename(backupTemp.c_str(), backupOf(file).c_str()) != 0) {
+      why = errnoText("cannot rename over", backupOf(file));
+      fs::remove(backupTemp, ec);
+      kept = false;
+    }
+    if (!kept) {
+      const std::string lost = "no new backup (" + why + "); the previous " + backupOf(file).string() + " is kept";
+      warning = warning.empty() ? lost : warning + "; " + lost;
+    }
+  }
+  if (std::rename(temp.c_str(), target.path.c_str()) != 0) {
+    error = errnoText("cannot rename over", target.path);
+    fs::remove(temp, ec);
+    return false;
+  }
+  syncFolder(target.path.parent_path());
   return true;
 }
 
 FolderLock::FolderLock(const fs::path& lockFile) {
-  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link, and a lock file left without the owner's rights (a umask that
+  // takes everything) is given them back: it is ours.
+  const int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  fd_ = ::open(lockFile.c_str(), flags, 0600);
+  if (fd_ < 0 && errno == EACCES) {
+    struct stat st {};
+    if (::lstat(lockFile.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::chmod(lockFile.c_str(), 0600) == 0)
+      fd_ = ::open(lockFile.c_str(), flags, 0600);
+  }
+  if (fd_ >= 0) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      error_ = lockFile.string() + " is not a regular file";
+      return;
+    }
+    ::fchmod(fd_, 0600);
+  }
   if (fd_ < 0) {
     error_ = errnoText("cannot open the lock", lockFile);
     return;

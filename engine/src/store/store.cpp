@@ -21,8 +21,11 @@ Store::Store(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
   if (lock_->lock.heldElsewhere())
     throw StoreError("another copy of the game is already running with the data folder " + dir_.string() +
                      "; close it first (or give this one another --data-dir)");
+  // A lock that cannot be taken would not stop a second copy either: refused the same way.
   if (!lock_->lock.error().empty())
-    log::warn("store: " + lock_->lock.error() + "; two copies of the game on this folder would not be stopped");
+    throw StoreError("the data folder " + dir_.string() + " cannot be locked (" + lock_->lock.error() +
+                     "), so a second copy of the game could overwrite this one's progress; remove or repair " +
+                     (dir_ / "store.lock").string() + " (or give this copy another --data-dir)");
 }
 
 Store::~Store() = default;

@@ -101,7 +101,7 @@ TEST_F(GameDataTest, LaterLaunchKeepsStoredValuesFillsMissingKeysAndKeepsUnknown
   // Unknown keys survive the save.
   EXPECT_EQ(data().number("newerKey"), 5);
   const std::string after = readFile(dataFile("gameData.json"));
-  EXPECT_NE(after.find("\"newerNote\": \"from a later version\""), std::string::npos) << after;
+  EXPECT_NE(after.find("\"newerNote\":\"from a later version\""), std::string::npos) << after;
   EXPECT_EQ(data().saveCount(), 1);
   EXPECT_EQ(readFile(dataFile("gameData.json.bak")), before) << "the save keeps the old file as the backup";
 }
@@ -132,11 +132,12 @@ TEST_F(GameDataTest, ValuesOfTheWrongKindTakeTheirDefaultsAfterTheFileIsKeptAsid
   EXPECT_TRUE(logged("costLife1, moneyEur, posParis, posRoad, score66, tutorial, volume")) << "the log names them";
 }
 
+// Beyond what a double holds (1e400) is out of range like any other number too large.
 TEST_F(GameDataTest, NumbersOutOfTheirRangeAreBroughtIntoItAfterTheFileIsKeptAside) {
   const std::string before = R"({
-    "moneyUsa": 1e300, "moneyCan": -50, "moneyEur": 420, "volume": 3.5, "speedLimit": 9,
+    "moneyUsa": 1e400, "moneyCan": -50, "moneyEur": 420, "volume": 3.5, "speedLimit": 9,
     "lifeLimit": -1, "dashLimit": 2.5, "road66": 7, "meters": 1234.5, "costSpeed2": [300, -400, 1e20],
-    "posRoad": [1000, -1e9]
+    "posRoad": [1000, -1e999]
   })";
   writeData(before);
   boot();
