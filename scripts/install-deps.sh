@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev nlohmann-json3-dev libcli11-dev libcairo2-dev libfontconfig-dev
+  libbox2d-dev nlohmann-json3-dev libcli11-dev libcairo2-dev libfontconfig-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth strace
   clang libclang-rt-14-dev

@@ -97,10 +97,10 @@ std::vector<std::string> AssetManifest::paths() const {
 
 const ManifestEntry* AssetManifest::findSound(std::string_view path, std::string* madeAs) const {
   std::vector<std::string> names{std::string(path)};
-  if (endsWith(path, ".mp3")) {
+  if (endsWith(path, ".mp3") || endsWith(path, ".wav")) {
     const std::string stem(path.substr(0, path.size() - 4));
     names.push_back(stem + ".ogg");
-    names.push_back(stem + ".wav");
+    if (endsWith(path, ".mp3")) names.push_back(stem + ".wav");
   }
   for (const auto& n : names) {
     if (const ManifestEntry* e = find(n); e && e->isSound) {

@@ -27,8 +27,8 @@ class AssetManifest {
   static AssetManifest read(const std::filesystem::path& assetDir);
 
   const ManifestEntry* find(std::string_view path) const;
-  // A sound asked for as ".mp3" may be made as ".ogg" or ".wav" of the same stem, as the
-  // game's look-up allows; the exact name first.
+  // A sound asked for as ".mp3" may be made as ".ogg" or ".wav" of the same stem, one asked
+  // for as ".wav" as ".ogg", as the game's look-up allows; the exact name first.
   const ManifestEntry* findSound(std::string_view path, std::string* madeAs = nullptr) const;
   size_t size() const { return entries_.size(); }
   std::vector<std::string> paths() const;

@@ -1,5 +1,5 @@
-// Asset look-up: the override folder before the generated one, and ".mp3" sounds
-// supplied as ".ogg" or ".wav".
+// Asset look-up: the override folder before the generated one, ".mp3" sounds supplied as
+// ".ogg" or ".wav", and ".wav" ones as ".ogg".
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"wav for mp3", {{"b", "sound/jump1.wav"}}, "sound/jump1.mp3", "b", "sound/jump1.wav"},
         SoundCase{"override wav beats builtin mp3", {{"b", "sound/jump1.mp3"}, {"o", "sound/jump1.wav"}},
                   "sound/jump1.mp3", "o", "sound/jump1.wav"},
-        SoundCase{"only mp3 names are substituted", {{"b", "sound/hit.ogg"}}, "sound/hit.wav", nullptr, nullptr},
+        SoundCase{"ogg for wav", {{"b", "sound/hit.ogg"}}, "sound/hit.wav", "b", "sound/hit.ogg"},
+        SoundCase{"an override wav beats a builtin ogg", {{"b", "sound/hit.ogg"}, {"o", "sound/hit.wav"}},
+                  "sound/hit.wav", "o", "sound/hit.wav"},
+        SoundCase{"no mp3 for a wav name", {{"b", "sound/hit.mp3"}}, "sound/hit.wav", nullptr, nullptr},
+        SoundCase{"only sound names are substituted", {{"b", "sound/hit.ogg"}}, "sound/hit.flac", nullptr, nullptr},
         SoundCase{"nothing anywhere", {{"b", "sound/other.ogg"}}, "sound/jump1.mp3", nullptr, nullptr},
         SoundCase{"no climbing out of the root", {{"", "secret.mp3"}}, "../secret.mp3", nullptr, nullptr}));
 

@@ -406,7 +406,8 @@ const LookupCase kLookupCases[] = {
     {"ExactNameFirst", {"sound/jump1.wav", "sound/jump1.mp3"}, {}, "sound/jump1.mp3", "builtin/sound/jump1.mp3"},
     {"WavAsItIs", {"sound/plus.wav"}, {}, "sound/plus.wav", "builtin/sound/plus.wav"},
     {"OverrideFirst", {"sound/jump1.wav"}, {"sound/jump1.wav"}, "sound/jump1.mp3", "override/sound/jump1.wav"},
-    {"OnlyMp3BecomesWav", {"sound/moin.mp3.wav", "sound/moin.ogg"}, {}, "sound/moin.wav", ""},
+    {"WavNameTakesTheOgg", {"sound/moin.mp3.wav", "sound/moin.ogg"}, {}, "sound/moin.wav", "builtin/sound/moin.ogg"},
+    {"NoMp3ForAWavName", {"sound/moin.mp3.wav", "sound/moin.mp3"}, {}, "sound/moin.wav", ""},
     {"OtherStemIsMissing", {"sound/jump2.wav"}, {}, "sound/jump1.mp3", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Audio, SoundLookupTest, ::testing::ValuesIn(kLookupCases),

@@ -21,8 +21,9 @@ class AssetLocator {
   // before the plain file, so a plain picture in the override folder beats a generated
   // variant. Only the plain path is recorded as requested (or missing).
   std::optional<std::filesystem::path> findPreferring(std::string_view variant, std::string_view gamePath) const;
-  // A sound: a name ending in ".mp3" may be supplied as ".ogg" or ".wav" of the same stem
-  // (tried in that order, the exact name first), in each root before the next.
+  // A sound: a name ending in ".mp3" may be supplied as ".ogg" or ".wav" of the same stem,
+  // one ending in ".wav" as ".ogg" (tried in that order, the exact name first), in each root
+  // before the next.
   std::optional<std::filesystem::path> findSound(std::string_view gamePath) const;
   // Logs one warning per path for the whole program run, in plain words:
   // "picture not found: interface/bt_jump.png",

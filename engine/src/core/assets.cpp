@@ -70,14 +70,14 @@ std::optional<std::filesystem::path> AssetLocator::findSound(std::string_view ga
   requested_.emplace(gamePath);
   if (isSafeGamePath(gamePath)) {
     // The exact name first, then the same stem as ".ogg" and ".wav", in the override folder
-    // before the generated one: a replaced sound wins whatever its format.
+    // before the generated one: a replaced sound wins whatever its format. (The generated
+    // sounds are all Ogg Vorbis, the ones the game names ".wav" too.)
     std::string names[3] = {std::string(gamePath), {}, {}};
     int count = 1;
-    if (endsWith(gamePath, ".mp3")) {
+    if (endsWith(gamePath, ".mp3") || endsWith(gamePath, ".wav")) {
       const std::string_view stem = gamePath.substr(0, gamePath.size() - 4);
-      names[1] = std::string(stem) + ".ogg";
-      names[2] = std::string(stem) + ".wav";
-      count = 3;
+      names[count++] = std::string(stem) + ".ogg";
+      if (endsWith(gamePath, ".mp3")) names[count++] = std::string(stem) + ".wav";
     }
     const std::filesystem::path* roots[2] = {override_ ? &*override_ : nullptr, &builtin_};
     for (const auto* root : roots) {

@@ -66,7 +66,7 @@ const Piece* findPiece(std::string_view gamePath) {
 
 std::string fileNameFor(std::string_view gamePath) {
   std::string name(gamePath);
-  if (name.size() > 4 && name.ends_with(".mp3")) name.replace(name.size() - 4, 4, ".wav");
+  if (name.size() > 4 && (name.ends_with(".mp3") || name.ends_with(".wav"))) name.replace(name.size() - 4, 4, ".ogg");
   return name;
 }
 

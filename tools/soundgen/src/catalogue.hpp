@@ -20,8 +20,8 @@ struct Piece {
 std::span<const Piece> catalogue();
 const Piece* findPiece(std::string_view gamePath);
 
-// The file that is written: a ".mp3" name becomes ".wav" of the same stem, which the
-// engine takes in its place.
+// The file that is written: Ogg Vorbis, so a ".mp3" or ".wav" name becomes ".ogg" of the
+// same stem, which the engine takes in its place.
 std::string fileNameFor(std::string_view gamePath);
 // A seed of its own for every piece, from its name.
 std::uint64_t seedFor(std::string_view gamePath);

@@ -11,6 +11,7 @@
 #include "catalogue.hpp"
 #include "generate.hpp"
 #include "loudness.hpp"
+#include "ogg_file.hpp"
 #include "wav_file.hpp"
 
 namespace brunt::soundgen {
@@ -42,9 +43,11 @@ bool isMusic(const std::string& file) { return file.rfind("music/", 0) == 0; }
 FileReport checkFile(const std::filesystem::path& dir, const std::string& file, double manifestSeconds) {
   FileReport report{file, {}, {}};
   std::string error;
-  const auto wav = readWav(dir / file, error);
+  // What the game plays: the decoded Ogg Vorbis, or a WAV as it is.
+  const bool ogg = file.ends_with(".ogg");
+  const auto wav = ogg ? readOggVorbis(dir / file, error) : readWav(dir / file, error);
   if (!wav) {
-    report.problems.push_back("does not read as WAV: " + error);
+    report.problems.push_back(std::string(ogg ? "does not read as Ogg Vorbis: " : "does not read as WAV: ") + error);
     return report;
   }
   if (wav->rate != kRate || wav->channels != 1 || wav->bits != 16) {

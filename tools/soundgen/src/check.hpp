@@ -1,6 +1,7 @@
 #pragma once
-// Reads the folder back: every file of the manifest must be a WAV as written, not
-// silent, and every track must loop without a click and without a tail.
+// Reads the folder back as the game hears it (an Ogg Vorbis file decoded, a WAV as it is):
+// every file of the manifest must be there, not silent, at the loudness of its kind, and
+// every track must loop without a click and without a tail.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "catalogue.hpp"
+#include "loudness.hpp"
+#include "ogg_file.hpp"
 #include "tools/parallel.hpp"
 #include "wav_file.hpp"
 
@@ -24,13 +26,41 @@ struct Written {
   std::string error;
 };
 
+// The piece as Ogg Vorbis. The encoder may lift a peak a little past the ceiling the
+// levelling kept: the decoded sound is measured, and turned down by what it went over
+// (a fraction of a decibel, well inside the loudness tolerance) until it stays under.
+std::vector<std::uint8_t> encode(Buffer samples, std::uint32_t serial, std::string& error) {
+  for (int round = 0; round < 4; ++round) {
+    auto bytes = oggVorbisBytes(samples, serial);
+    if (bytes.empty()) {
+      error = "the Vorbis encoder refused the settings";
+      return {};
+    }
+    const auto decoded = decodeOggVorbis(bytes, error);
+    if (!decoded) return {};
+    const double peak = peakOf(*decoded);
+    if (peak <= kPeakCeiling) return bytes;
+    scale(samples, kPeakCeiling / peak * 0.995);
+  }
+  error = "the encoded sound keeps peaking over the ceiling";
+  return {};
+}
+
 Written renderAndWrite(const Piece& piece, const std::filesystem::path& outDir) {
   Written w;
   w.file = fileNameFor(piece.gamePath);
-  const auto bytes = wavBytes(toPcm16(renderPiece(piece)));
+  const Buffer samples = renderPiece(piece);
+  w.samples = samples.size();
+  const auto bytes = encode(samples, static_cast<std::uint32_t>(seedFor(piece.gamePath)), w.error);
+  if (!w.error.empty()) {
+    w.error = w.file + ": " + w.error;
+    return w;
+  }
   w.bytes = bytes.size();
-  w.samples = (bytes.size() - 44) / 2;
-  writeIfChanged(outDir / w.file, bytes, w.error);
+  if (!writeIfChanged(outDir / w.file, bytes, w.error)) return w;
+  // Earlier builds wrote WAV: a file left of them would be found first for a ".wav" name.
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(outDir / w.file).replace_extension(".wav"), ec);
   return w;
 }
 

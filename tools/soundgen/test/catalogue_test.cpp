@@ -9,13 +9,14 @@
 namespace brunt::soundgen {
 namespace {
 
-TEST(Catalogue, WritesMp3NamesAsWavOfTheSameStem) {
-  EXPECT_EQ(fileNameFor("sound/jump1.mp3"), "sound/jump1.wav");
-  EXPECT_EQ(fileNameFor("music/theUse.mp3"), "music/theUse.wav");
-  EXPECT_EQ(fileNameFor("sound/plus.wav"), "sound/plus.wav");
+TEST(Catalogue, WritesEverySoundAsOggOfTheSameStem) {
+  EXPECT_EQ(fileNameFor("sound/jump1.mp3"), "sound/jump1.ogg");
+  EXPECT_EQ(fileNameFor("music/theUse.mp3"), "music/theUse.ogg");
+  EXPECT_EQ(fileNameFor("sound/plus.wav"), "sound/plus.ogg");
   EXPECT_EQ(fileNameFor("sound/old.mp3.txt"), "sound/old.mp3.txt");
-  EXPECT_EQ(findPiece("sound/jump1.wav"), findPiece("sound/jump1.mp3"));
-  EXPECT_EQ(findPiece("sound/nothing.wav"), nullptr);
+  EXPECT_EQ(findPiece("sound/jump1.ogg"), findPiece("sound/jump1.mp3"));
+  EXPECT_EQ(findPiece("sound/plus.ogg"), findPiece("sound/plus.wav"));
+  EXPECT_EQ(findPiece("sound/nothing.ogg"), nullptr);
 }
 
 TEST(Catalogue, EveryFileOnce) {

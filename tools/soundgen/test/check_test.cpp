@@ -10,6 +10,7 @@
 #include "catalogue.hpp"
 #include "check.hpp"
 #include "generate.hpp"
+#include "ogg_file.hpp"
 #include "wav_file.hpp"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,9 @@ class CheckTest : public ::testing::Test {
 
   double put(const std::string& file, const Buffer& b) {
     std::string error;
-    EXPECT_TRUE(writeIfChanged(dir_ / file, wavBytes(toPcm16(b)), error)) << error;
+    // By its name: the game's Ogg Vorbis, or a WAV as an override may be.
+    const auto bytes = file.ends_with(".ogg") ? oggVorbisBytes(b, 1) : wavBytes(toPcm16(b));
+    EXPECT_TRUE(writeIfChanged(dir_ / file, bytes, error)) << error;
     return static_cast<double>(b.size()) / kRate;
   }
   std::vector<std::string> problems(const std::string& file, const Buffer& b) {
@@ -98,6 +101,11 @@ TEST_F(CheckTest, SilenceFails) {
 TEST_F(CheckTest, EachFileMeetsTheLoudnessOfItsKind) {
   EXPECT_TRUE(problems("music/level.wav", seamlessLoop()).empty());
   EXPECT_TRUE(problems("sound/level.wav", beep(9000)).empty());
+  // Encoded as the game's files are, the loop stays seamless and both keep their level.
+  for (const char* file : {"music/level.ogg", "sound/level.ogg"}) {
+    const auto found = problems(file, std::string(file).starts_with("music") ? seamlessLoop() : beep(9000));
+    EXPECT_TRUE(found.empty()) << file << ": " << (found.empty() ? "" : found.front());
+  }
   struct Case {
     const char* file;
     Buffer sound;
@@ -145,16 +153,16 @@ TEST_F(CheckTest, FolderNeedsEveryFileInItsManifest) {
   EXPECT_EQ(checkFolder(dir_, out), 1);
   EXPECT_NE(out.str().find("no manifest"), std::string::npos);
 
-  const double seconds = put("sound/click.wav", beep(2000));
+  const double seconds = put("sound/click.ogg", beep(2000));
   fs::create_directories(dir_ / "manifest");
-  std::ofstream(dir_ / kManifest) << "sound/click.wav " << seconds << "\nsound/click.wav " << seconds << "\nnonsense\n";
+  std::ofstream(dir_ / kManifest) << "sound/click.ogg " << seconds << "\nsound/click.ogg " << seconds << "\nnonsense\n";
   std::ostringstream again;
   EXPECT_EQ(checkFolder(dir_, again), 1);
   const std::string text = again.str();
-  EXPECT_NE(text.find("ok   sound/click.wav"), std::string::npos);
-  EXPECT_NE(text.find("sound/click.wav is listed twice"), std::string::npos);
+  EXPECT_NE(text.find("ok   sound/click.ogg"), std::string::npos);
+  EXPECT_NE(text.find("sound/click.ogg is listed twice"), std::string::npos);
   EXPECT_NE(text.find("does not read as `path seconds`"), std::string::npos);
-  EXPECT_NE(text.find("music/menu.wav is missing from the manifest"), std::string::npos);
+  EXPECT_NE(text.find("music/menu.ogg is missing from the manifest"), std::string::npos);
 }
 
 }  // namespace
