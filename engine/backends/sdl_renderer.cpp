@@ -74,8 +74,7 @@ bool isOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-// A picture decoded as SDL_image gives it (its texture is made of that same format: a
-// conversion here would change how the software renderer blends it).
+// A picture decoded and already in the layout its texture keeps (see SdlRenderer::pictureFormat).
 struct DecodedSurface : DecodedPicture {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
@@ -98,6 +97,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface
   SDL_RendererInfo info;
   stretchOnce_ = mode_ == Mode::Window && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                  std::string_view(info.name) == "software";
+  // The frame's own layout: an X display of 24 bits gives XRGB, some give XBGR. Pictures
+  // with see-through pixels take the same order with alpha (what SDL blends with SIMD),
+  // opaque ones the frame's layout itself (copied row by row). OpenGL takes both as they are.
+  Uint32 frame = SDL_PIXELFORMAT_RGB888;
+  if (surface_)
+    frame = surface_->format->format;
+  else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+    frame = SDL_GetWindowPixelFormat(window);
+  if (frame == SDL_PIXELFORMAT_BGR888 || frame == SDL_PIXELFORMAT_ABGR8888) {
+    opaqueFormat_ = SDL_PIXELFORMAT_BGR888;
+    blendFormat_ = SDL_PIXELFORMAT_ABGR8888;
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -121,8 +132,17 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem
     log::debug("picture " + file.string() + ": " + IMG_GetError());
     return decoded;
   }
-  decoded->surface = s;
   decoded->opaque = isOpaque(s);
+  // Converted here, on the decode thread, once: drawn in another layout than the frame's,
+  // every pixel of every frame would go through SDL's slow channel-swapping loops.
+  const Uint32 format = decoded->opaque ? opaqueFormat_ : blendFormat_;
+  if (s->format->format != format) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0)) {
+      SDL_FreeSurface(s);
+      s = converted;
+    }
+  }
+  decoded->surface = s;
   return decoded;
 }
 
@@ -258,7 +278,9 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
       it->lastFrame = frame_;
       return false;
     }
-    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
     if (!out) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, out) != 0) {

@@ -99,6 +99,9 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   FontLibrary fonts_;
   std::string why_;  // of the last picture that failed to load
+  // The layouts pictures are kept in (set once, read by the decode threads).
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+  Uint32 blendFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace brunt::engine::backends
