@@ -95,11 +95,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   IMG_Init(IMG_INIT_PNG);
   SDL_RendererInfo info;
-  stretchOnce_ = mode_ == Mode::Window && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 std::string_view(info.name) == "software";
+  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+  stretchOnce_ = mode_ == Mode::Window && software;
+  // A graphics card takes the pictures in any layout (and the browser has no decode thread
+  // to spend on a conversion): they stay as decoded.
+  if (!software) {
+    opaqueFormat_ = blendFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    return;
+  }
   // The frame's own layout: an X display of 24 bits gives XRGB, some give XBGR. Pictures
   // with see-through pixels take the same order with alpha (what SDL blends with SIMD),
-  // opaque ones the frame's layout itself (copied row by row). OpenGL takes both as they are.
+  // opaque ones the frame's layout itself (copied row by row).
   Uint32 frame = SDL_PIXELFORMAT_RGB888;
   if (surface_)
     frame = surface_->format->format;
@@ -136,7 +142,7 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem
   // Converted here, on the decode thread, once: drawn in another layout than the frame's,
   // every pixel of every frame would go through SDL's slow channel-swapping loops.
   const Uint32 format = decoded->opaque ? opaqueFormat_ : blendFormat_;
-  if (s->format->format != format) {
+  if (format != SDL_PIXELFORMAT_UNKNOWN && s->format->format != format) {
     if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0)) {
       SDL_FreeSurface(s);
       s = converted;
