@@ -351,6 +351,7 @@ void BM_RunFrameDraw(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(run.backend->draw().quadsThisFrame());
   state.counters["blended"] = run.mean.blended;
   state.counters["copied"] = run.mean.copied;
+  state.counters["stretchedMiB"] = static_cast<double>(run.backend->draw().stretchedBytes()) / (1 << 20);
 }
 
 void BM_RunFrameFloor(benchmark::State& state) {

@@ -83,10 +83,20 @@ struct DecodedSurface : DecodedPicture {
 
 }  // namespace
 
+namespace {
+
+size_t bytesOf(const SdlTexture::Stretched& s) { return s.texture ? static_cast<size_t>(s.w) * s.h * 4 : 0; }
+
+}  // namespace
+
 SdlTexture::~SdlTexture() {
-  if (owner.expired()) return;
-  for (const Stretched& s : stretched)
+  const auto book = owner.lock();
+  if (!book) return;
+  for (const Stretched& s : stretched) {
+    book->bytes -= bytesOf(s);
     if (s.texture) SDL_DestroyTexture(s.texture);
+  }
+  std::erase(book->holders, this);
   if (texture) SDL_DestroyTexture(texture);
 }
 
@@ -125,7 +135,7 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
   auto t = std::make_shared<SdlTexture>();
   t->texture = texture;
   t->opaque = opaque;
-  t->owner = life_;
+  t->owner = book_;
   SDL_QueryTexture(texture, nullptr, nullptr, &t->width, &t->height);
   return t;
 }
@@ -273,9 +283,14 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
     // What no frame asked for in the last three seconds goes.
     std::erase_if(list, [this](const Stretched& e) {
       const bool old = e.lastFrame + 90 < frame_;
-      if (old && e.texture) SDL_DestroyTexture(e.texture);
+      if (old && e.texture) {
+        book_->bytes -= bytesOf(e);
+        SDL_DestroyTexture(e.texture);
+      }
       return old;
     });
+    if (std::find(book_->holders.begin(), book_->holders.end(), &t) == book_->holders.end())
+      book_->holders.push_back(&t);
     list.push_back({s, d.w, d.h, nullptr, frame_});
     return false;
   }
@@ -284,6 +299,8 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
       it->lastFrame = frame_;
       return false;
     }
+    it->lastFrame = frame_;
+    if (!makeRoom(static_cast<size_t>(d.w) * d.h * 4)) return false;
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr);
     SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
@@ -307,6 +324,7 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
     if (clipped_) SDL_RenderSetClipRect(renderer_, &clip_);
     SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
     it->texture = out;
+    book_->bytes += bytesOf(*it);
   }
   it->lastFrame = frame_;
   SDL_SetTextureBlendMode(it->texture, t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -314,6 +332,28 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
   SDL_SetTextureColorMod(it->texture, color.r, color.g, color.b);
   SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
   return true;
+}
+
+bool SdlRenderer::makeRoom(size_t bytes) {
+  StretchBook& book = *book_;
+  if (book.bytes + bytes <= book.bound) return true;
+  if (bytes > book.bound) return false;
+  struct Kept {
+    const SdlTexture* holder;
+    SdlTexture::Stretched* copy;
+  };
+  std::vector<Kept> idle;
+  for (const SdlTexture* h : book.holders)
+    for (SdlTexture::Stretched& e : h->stretched)
+      if (e.texture && e.lastFrame + 1 < frame_) idle.push_back({h, &e});
+  std::sort(idle.begin(), idle.end(), [](const Kept& a, const Kept& b) { return a.copy->lastFrame < b.copy->lastFrame; });
+  for (const Kept& k : idle) {
+    if (book.bytes + bytes <= book.bound) break;
+    book.bytes -= bytesOf(*k.copy);
+    SDL_DestroyTexture(k.copy->texture);
+    k.copy->texture = nullptr;  // asked for again, it is stretched again
+  }
+  return book.bytes + bytes <= book.bound;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
