@@ -74,8 +74,7 @@ bool isOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-// A picture decoded as SDL_image gives it (its texture is made of that same format: a
-// conversion here would change how the software renderer blends it).
+// A picture decoded and already in the layout its texture keeps (see SdlRenderer::pictureFormat).
 struct DecodedSurface : DecodedPicture {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
@@ -84,10 +83,20 @@ struct DecodedSurface : DecodedPicture {
 
 }  // namespace
 
+namespace {
+
+size_t bytesOf(const SdlTexture::Stretched& s) { return s.texture ? static_cast<size_t>(s.w) * s.h * 4 : 0; }
+
+}  // namespace
+
 SdlTexture::~SdlTexture() {
-  if (owner.expired()) return;
-  for (const Stretched& s : stretched)
+  const auto book = owner.lock();
+  if (!book) return;
+  for (const Stretched& s : stretched) {
+    book->bytes -= bytesOf(s);
     if (s.texture) SDL_DestroyTexture(s.texture);
+  }
+  std::erase(book->holders, this);
   if (texture) SDL_DestroyTexture(texture);
 }
 
@@ -96,8 +105,26 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   IMG_Init(IMG_INIT_PNG);
   SDL_RendererInfo info;
-  stretchOnce_ = mode_ == Mode::Window && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 std::string_view(info.name) == "software";
+  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+  stretchOnce_ = mode_ == Mode::Window && software;
+  // A graphics card takes the pictures in any layout (and the browser has no decode thread
+  // to spend on a conversion): they stay as decoded.
+  if (!software) {
+    opaqueFormat_ = blendFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    return;
+  }
+  // The frame's own layout: an X display of 24 bits gives XRGB, some give XBGR. Pictures
+  // with see-through pixels take the same order with alpha (what SDL blends with SIMD),
+  // opaque ones the frame's layout itself (copied row by row).
+  Uint32 frame = SDL_PIXELFORMAT_RGB888;
+  if (surface_)
+    frame = surface_->format->format;
+  else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+    frame = SDL_GetWindowPixelFormat(window);
+  if (frame == SDL_PIXELFORMAT_BGR888 || frame == SDL_PIXELFORMAT_ABGR8888) {
+    opaqueFormat_ = SDL_PIXELFORMAT_BGR888;
+    blendFormat_ = SDL_PIXELFORMAT_ABGR8888;
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -108,7 +135,7 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
   auto t = std::make_shared<SdlTexture>();
   t->texture = texture;
   t->opaque = opaque;
-  t->owner = life_;
+  t->owner = book_;
   SDL_QueryTexture(texture, nullptr, nullptr, &t->width, &t->height);
   return t;
 }
@@ -121,8 +148,17 @@ std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem
     log::debug("picture " + file.string() + ": " + IMG_GetError());
     return decoded;
   }
-  decoded->surface = s;
   decoded->opaque = isOpaque(s);
+  // Converted here, on the decode thread, once: drawn in another layout than the frame's,
+  // every pixel of every frame would go through SDL's slow channel-swapping loops.
+  const Uint32 format = decoded->opaque ? opaqueFormat_ : blendFormat_;
+  if (format != SDL_PIXELFORMAT_UNKNOWN && s->format->format != format) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0)) {
+      SDL_FreeSurface(s);
+      s = converted;
+    }
+  }
+  decoded->surface = s;
   return decoded;
 }
 
@@ -247,9 +283,14 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
     // What no frame asked for in the last three seconds goes.
     std::erase_if(list, [this](const Stretched& e) {
       const bool old = e.lastFrame + 90 < frame_;
-      if (old && e.texture) SDL_DestroyTexture(e.texture);
+      if (old && e.texture) {
+        book_->bytes -= bytesOf(e);
+        SDL_DestroyTexture(e.texture);
+      }
       return old;
     });
+    if (std::find(book_->holders.begin(), book_->holders.end(), &t) == book_->holders.end())
+      book_->holders.push_back(&t);
     list.push_back({s, d.w, d.h, nullptr, frame_});
     return false;
   }
@@ -258,7 +299,11 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
       it->lastFrame = frame_;
       return false;
     }
-    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
+    it->lastFrame = frame_;
+    if (!makeRoom(static_cast<size_t>(d.w) * d.h * 4)) return false;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, d.w, d.h);
     if (!out) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, out) != 0) {
@@ -279,6 +324,7 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
     if (clipped_) SDL_RenderSetClipRect(renderer_, &clip_);
     SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
     it->texture = out;
+    book_->bytes += bytesOf(*it);
   }
   it->lastFrame = frame_;
   SDL_SetTextureBlendMode(it->texture, t.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -286,6 +332,28 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
   SDL_SetTextureColorMod(it->texture, color.r, color.g, color.b);
   SDL_RenderCopy(renderer_, it->texture, nullptr, &d);
   return true;
+}
+
+bool SdlRenderer::makeRoom(size_t bytes) {
+  StretchBook& book = *book_;
+  if (book.bytes + bytes <= book.bound) return true;
+  if (bytes > book.bound) return false;
+  struct Kept {
+    const SdlTexture* holder;
+    SdlTexture::Stretched* copy;
+  };
+  std::vector<Kept> idle;
+  for (const SdlTexture* h : book.holders)
+    for (SdlTexture::Stretched& e : h->stretched)
+      if (e.texture && e.lastFrame + 1 < frame_) idle.push_back({h, &e});
+  std::sort(idle.begin(), idle.end(), [](const Kept& a, const Kept& b) { return a.copy->lastFrame < b.copy->lastFrame; });
+  for (const Kept& k : idle) {
+    if (book.bytes + bytes <= book.bound) break;
+    book.bytes -= bytesOf(*k.copy);
+    SDL_DestroyTexture(k.copy->texture);
+    k.copy->texture = nullptr;  // asked for again, it is stretched again
+  }
+  return book.bytes + bytes <= book.bound;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],

@@ -22,6 +22,15 @@
 
 namespace brunt::engine::backends {
 
+struct SdlTexture;
+
+// The stretched copies of all pictures, against their bound in bytes (the renderer's own).
+struct StretchBook {
+  size_t bytes = 0;
+  size_t bound = 0;
+  std::vector<const SdlTexture*> holders;  // the pictures that keep some
+};
+
 struct SdlTexture : Texture {
   SDL_Texture* texture = nullptr;
   // No pixel of it is see-through: drawn at full opacity it is copied, not blended, which
@@ -31,7 +40,8 @@ struct SdlTexture : Texture {
   // A window's software renderer draws a picture at another size than its own (a display
   // scale that is not 2) through a bilinear stretch into a scratch surface, then blends
   // that: every frame, for every quad. A part of the picture shown at the same size two
-  // frames running keeps its stretched pixels here instead, and is blended from them.
+  // frames running keeps its stretched pixels here instead, and is blended from them, as
+  // long as all pictures' copies stay within the renderer's bound.
   struct Stretched {
     SDL_Rect source;
     int w, h;
@@ -39,7 +49,8 @@ struct SdlTexture : Texture {
     uint64_t lastFrame;
   };
   mutable std::vector<Stretched> stretched;
-  std::weak_ptr<void> owner;  // the renderer that made it; once gone, SDL freed the texture
+  // The renderer that made it; once gone, SDL freed the texture and the copies.
+  std::weak_ptr<StretchBook> owner;
   ~SdlTexture() override;
 };
 
@@ -77,6 +88,11 @@ class SdlRenderer : public Renderer {
   // The pixels of a target texture (a still) as a new ARGB surface; null on failure.
   SDL_Surface* readTexture(SDL_Texture* texture, int w, int h);
   int quadsThisFrame() const { return quads_; }
+  // What the stretched copies hold now, and their bound (older copies go to make room; a
+  // part that finds no room is stretched as it comes).
+  size_t stretchedBytes() const { return book_->bytes; }
+  void setStretchedBound(size_t bytes) { book_->bound = bytes; }
+  static constexpr size_t kStretchedBoundBytes = size_t{128} << 20;  // a run at 3840 x 2160 keeps about 110 MiB
 
  private:
   std::shared_ptr<Texture> wrap(SDL_Texture* texture, bool opaque = false);
@@ -96,9 +112,15 @@ class SdlRenderer : public Renderer {
   uint64_t frame_ = 0;        // frames ended so far
   SDL_Rect clip_{0, 0, 0, 0};
   bool clipped_ = false;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  // Frees the least recently drawn copies not drawn in this frame or the one before until
+  // `bytes` more fit; false when they do not.
+  bool makeRoom(size_t bytes);
+  std::shared_ptr<StretchBook> book_ = std::make_shared<StretchBook>(StretchBook{0, kStretchedBoundBytes, {}});
   FontLibrary fonts_;
   std::string why_;  // of the last picture that failed to load
+  // The layouts pictures are kept in (set once, read by the decode threads).
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+  Uint32 blendFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace brunt::engine::backends
