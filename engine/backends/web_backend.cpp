@@ -35,8 +35,12 @@ class WebBackend : public Backend {
     if (window_ && !renderer_) {
       // No WebGL (switched off, a privacy mode, a blocklisted chip): SDL's software renderer
       // on the canvas's 2D context draws the same pictures, more slowly.
+      // A window of its own without the high-density flag, so the canvas is as large as the
+      // software renderer's surface (SDL would draw a 3x phone's picture in a third of it).
       const std::string why = SDL_GetError();
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      SDL_DestroyWindow(window_);
+      window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height, SDL_WINDOW_RESIZABLE);
+      if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (renderer_) log::warn("web: no WebGL (" + why + "): drawing with the software renderer on a 2D canvas");
     }
     if (!renderer_) {
