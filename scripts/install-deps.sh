@@ -18,7 +18,29 @@ packages=(
 if [ "${1:-}" = "--web" ]; then
   # emscripten and its node, dpkg-dev for apt-get source, Chromium and node's WebSocket for the test.
   packages=(emscripten chromium dpkg-dev python3 node-ws)
+  # npm for the service worker's generator: Debian's package, unless the node installed
+  # brings its own.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
+
+# The browser build's npm packages (the service worker's generator), exactly as
+# app/web/package-lock.json pins them, into build-web/npm (BRUNT_WEB_DIR/npm).
+npm_packages() {
+  [ "${1:-}" = "--web" ] || return 0
+  local root here lock npm_dir
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  root=$(cd "$here/.." && pwd)
+  lock="$root/app/web/package-lock.json"
+  npm_dir="${BRUNT_WEB_DIR:-$root/build-web}/npm"
+  if [ -d "$npm_dir/node_modules" ] && cmp -s "$lock" "$npm_dir/package-lock.json"; then
+    echo "install-deps: npm packages in $npm_dir as the lock file says"
+    return 0
+  fi
+  mkdir -p "$npm_dir"
+  cp "$root/app/web/package.json" "$lock" "$npm_dir/"
+  echo "install-deps: npm ci in $npm_dir"
+  (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,6 +50,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all ${#packages[@]} packages are installed"
+  npm_packages "${1:-}"
   exit 0
 fi
 
@@ -44,3 +67,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update
 "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+npm_packages "${1:-}"

@@ -35,7 +35,7 @@ case "${1:-}" in
 esac
 
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/install-deps.sh" --web
+BRUNT_WEB_DIR="$web" bash "$root/scripts/install-deps.sh" --web
 
 # Debian's emscripten has its system libraries prebuilt in a frozen cache; its optimiser
 # needs Debian's node modules (acorn).
@@ -129,7 +129,7 @@ cmake --build "$native" -j"$jobs" --target the-brunt
 echo "== web build"
 emcmake cmake -S "$root" -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DBRUNT_WERROR=ON \
   -DBRUNT_WEB_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBRUNT_ASSET_DIR="$native/assets" \
-  -DBRUNT_WEB_SITE="$web/site" >/dev/null
+  -DBRUNT_WEB_SITE="$web/site" -DBRUNT_WEB_NODE_MODULES="$web/npm/node_modules" >/dev/null
 cmake --build "$web/cmake" -j"$jobs"
 echo "web: the page is $web/site/index.html"
 

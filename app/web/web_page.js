@@ -11,6 +11,9 @@
 //   brunt.done         a promise of the status
 //   brunt.frameMs      the time each frame took to compute and draw, in milliseconds
 //   brunt.firstFrameMs the page's age when the first frame was done
+//   brunt.animationFrameMs the time between the browser's animation frames meanwhile
+//   brunt.audioState() the sound's state ('suspended' until a gesture let it run)
+//   brunt.storageRefusals how many copies of the save the browser's storage refused
 // and the page copies the trace and a short report into <pre id="brunt-trace"> and
 // <pre id="brunt-report">, for a headless browser that can only dump the page.
 //
@@ -25,6 +28,9 @@ var brunt = {
   traceFile: '/trace.csv',
   frameMs: [],
   firstFrameMs: null,
+  running: false,
+  animationFrameMs: [],
+  storageRefusals: 0,
   done: new Promise(function(resolve) { bruntResolve = resolve; }),
   trace: function() {
     try {
@@ -35,6 +41,114 @@ var brunt = {
   },
 };
 if (typeof window !== 'undefined') window.brunt = brunt;
+
+// The last lines the program wrote to its error stream: a start that fails shows them in
+// the page instead of leaving it black.
+var bruntErrors = [];
+(function() {
+  var printErr = Module['printErr'] || function(text) { console.warn(text); };
+  Module['printErr'] = function(text) {
+    bruntErrors.push(text);
+    if (bruntErrors.length > 6) bruntErrors.shift();
+    printErr(text);
+  };
+})();
+
+function median(values) {
+  if (!values.length) return 0;
+  var sorted = values.slice().sort(function(a, b) { return a - b; });
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function bruntShowFailure(what) {
+  if (typeof document === 'undefined') return;
+  var line = document.getElementById('status');
+  if (!line) return;
+  line.textContent = what + (bruntErrors.length ? '\n\n' + bruntErrors.join('\n') : '');
+  line.classList.add('failed');
+  var loading = document.getElementById('loading');
+  if (loading) loading.classList.add('done');
+  line.style.display = 'block';
+}
+
+// The answer of a storage operation that must come, once: an exception, an aborted
+// transaction or no answer within kStorageTimeoutMs is an error like any other, so the
+// sync flag is always cleared.
+var kStorageTimeoutMs = 15000;
+function once(operation, callback) {
+  var answered = false;
+  var timer = setTimeout(function() { answer(new Error('the browser storage did not answer')); }, kStorageTimeoutMs);
+  function answer(err) {
+    if (answered) return;
+    answered = true;
+    clearTimeout(timer);
+    callback(err || null);
+  }
+  try {
+    operation(answer);
+  } catch (e) {
+    answer(e);
+  }
+}
+
+// Copies what changed in the save folder since the last copy into IndexedDB, in the
+// layout the page reads back at its start (IDBFS's: one entry a path). Unlike FS.syncfs it
+// always answers: a quota exceeded aborts the transaction, which is reported.
+function copyToStorage(mount, callback) {
+  once(function(answer) {
+    IDBFS.getLocalSet(mount, function(err, local) {
+      if (err) return answer(err);
+      IDBFS.getRemoteSet(mount, function(err, remote) {
+        if (err) return answer(err);
+        try {
+          var changed = Object.keys(local.entries).filter(function(path) {
+            var there = remote.entries[path];
+            return !there || there.timestamp.getTime() !== local.entries[path].timestamp.getTime();
+          });
+          var gone = Object.keys(remote.entries).filter(function(path) { return !local.entries[path]; });
+          if (!changed.length && !gone.length) return answer(null);
+          var transaction = remote.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          transaction.oncomplete = function() { answer(null); };
+          transaction.onabort = function() { answer(transaction.error || new Error('the write was aborted')); };
+          // Folders before the files in them; files before the folders they leave.
+          changed.sort().forEach(function(path) {
+            IDBFS.loadLocalEntry(path, function(err, entry) {
+              if (err) throw err;
+              store.put(entry, path);
+            });
+          });
+          gone.sort().reverse().forEach(function(path) { store.delete(path); });
+        } catch (e) {
+          try {
+            if (transaction) transaction.abort();
+          } catch (ignored) {
+          }
+          answer(e);
+        }
+      });
+    });
+  }, callback);
+}
+
+// The words of the save notice for a refusal of the browser's storage.
+function describeStorageError(err) {
+  var name = (err && err.name) || '';
+  if (name === 'QuotaExceededError') return 'the browser storage is full';
+  if (name === 'SecurityError' || name === 'InvalidStateError' || name === 'UnknownError')
+    return 'the browser does not allow storage here';
+  var text = String((err && err.message) || err || 'unknown error');
+  return text.replace(/[\r\n]+/g, ' ');
+}
+
+// Tells the game (its save notice, as for a save the disk refused) and the console.
+function storageRefused(err) {
+  var why = describeStorageError(err);
+  console.error('web: the save could not be written to the browser storage: ' + why + ' (' + err + ')');
+  brunt.storageRefusals++;
+  // Before the game runs there is no save to tell about: the boot's own save comes next.
+  if (brunt.running) ccall('brunt_storage_refused', null, ['string'], [why]);
+}
 
 (function() {
   var params = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
@@ -59,17 +173,26 @@ if (typeof window !== 'undefined') window.brunt = brunt;
 
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
+    var mount = FS.lookupPath('/save').node.mount;
     var syncing = false;
     var again = false;
+    var askedToPersist = false;
     function flush() {
       if (syncing) {
         again = true;
         return;
       }
       syncing = true;
-      FS.syncfs(false, function(err) {
+      // Once, at the first save: the browser may then keep the save when space runs low.
+      if (!askedToPersist && typeof navigator !== 'undefined' && navigator.storage && navigator.storage.persist) {
+        askedToPersist = true;
+        navigator.storage.persist().then(function(granted) {
+          console.log('web: persistent storage ' + (granted ? 'granted' : 'not granted'));
+        }, function() {});
+      }
+      copyToStorage(mount, function(err) {
         syncing = false;
-        if (err) console.error('the save could not be written to the browser storage: ' + err);
+        if (err) storageRefused(err);
         if (again) {
           again = false;
           flush();
@@ -83,12 +206,34 @@ if (typeof window !== 'undefined') window.brunt = brunt;
       if (stream.node.mount.type === IDBFS) flush();
       return 0;
     };
+    // A storage that never answers (or answers with an error) still lets the game start,
+    // with no save: it says so.
     addRunDependency('brunt-save');
-    FS.syncfs(true, function(err) {
-      if (err) console.error('the save could not be read from the browser storage: ' + err);
+    once(function(done) { FS.syncfs(true, done); }, function(err) {
+      if (err) {
+        console.error('the save could not be read from the browser storage: ' + describeStorageError(err));
+        storageRefused(err);
+      }
       removeRunDependency('brunt-save');
     });
   });
+
+  // Browsers let sound start only in answer to a gesture, and count a touch only at its end:
+  // every touchend, pointerup, click and key asks again, until the audio runs (and again
+  // should the browser suspend it later).
+  if (typeof document !== 'undefined') {
+    var resumeAudio = function() {
+      var context = Module['SDL2'] && Module['SDL2'].audioContext;
+      if (context && context.state !== 'running' && context.state !== 'closed') {
+        context.resume().then(function() { console.log('web: sound on (' + context.state + ')'); }, function() {});
+      }
+    };
+    ['touchend', 'pointerup', 'click', 'keydown'].forEach(function(e) { document.addEventListener(e, resumeAudio, true); });
+  }
+  brunt.audioState = function() {
+    var context = Module['SDL2'] && Module['SDL2'].audioContext;
+    return context ? context.state : 'none';
+  };
 
   // The first and the last frame are also told on the console, where a headless browser
   // stamps them with the real time (its own clock stands still while the page computes).
@@ -96,12 +241,31 @@ if (typeof window !== 'undefined') window.brunt = brunt;
     if (brunt.firstFrameMs === null) {
       brunt.firstFrameMs = performance.now();
       console.log('web: frame 1');
+      watchAnimationFrames();
     }
     brunt.frameMs.push(ms);
   };
 
+  // The frames as the browser shows them: the time between two animation frames, from the
+  // game's first frame to its last (the game's own work is frameMs).
+  function watchAnimationFrames() {
+    if (typeof requestAnimationFrame !== 'function') return;
+    var last = null;
+    function tick(now) {
+      if (last !== null) brunt.animationFrameMs.push(now - last);
+      last = now;
+      if (brunt.status === null) requestAnimationFrame(tick);
+    }
+    requestAnimationFrame(tick);
+  }
+
+  Module['bruntStarted'] = function() { brunt.running = true; };
+
   Module['bruntFinished'] = function(status) {
+    brunt.running = false;
     brunt.status = status;
+    if (status !== 0) bruntShowFailure(brunt.firstFrameMs === null ? 'The game could not start (status ' + status + ').'
+                                                                    : 'The game stopped (status ' + status + ').');
     if (brunt.frameMs.length > 1) console.log('web: frame ' + brunt.frameMs.length);
     if (typeof document !== 'undefined') {
       var trace = document.getElementById('brunt-trace');
@@ -119,6 +283,8 @@ if (typeof window !== 'undefined') window.brunt = brunt;
           frameMsMedian: at(0.5),
           frameMsP95: at(0.95),
           frameMsMax: sorted.length ? sorted[sorted.length - 1] : 0,
+          animationFrames: brunt.animationFrameMs.length,
+          animationFrameMsMedian: median(brunt.animationFrameMs),
         });
       }
     }

@@ -32,11 +32,22 @@ class WebBackend : public Backend {
     window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (window_ && !renderer_) {
+      // No WebGL (switched off, a privacy mode, a blocklisted chip): SDL's software renderer
+      // on the canvas's 2D context draws the same pictures, more slowly.
+      // A window of its own without the high-density flag, so the canvas is as large as the
+      // software renderer's surface (SDL would draw a 3x phone's picture in a third of it).
+      const std::string why = SDL_GetError();
+      SDL_DestroyWindow(window_);
+      window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height, SDL_WINDOW_RESIZABLE);
+      if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_) log::warn("web: no WebGL (" + why + "): drawing with the software renderer on a 2D canvas");
+    }
     if (!renderer_) {
       const std::string why = SDL_GetError();
       if (window_) SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-      throw std::runtime_error("cannot draw in the page (WebGL): " + why);
+      throw std::runtime_error("cannot draw in the page (neither WebGL nor a 2D canvas): " + why);
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("web: renderer ") + info.name);
@@ -56,6 +67,13 @@ class WebBackend : public Backend {
   int pixelHeight() const override { return pixelH_; }
 
   void pumpEvents(Input& input, const Screen& screen) override {
+    // The page shows its turn hint on a phone held upright: the game is away as for a
+    // hidden tab (a run pauses), and back when the phone is turned.
+    const bool upright = EM_ASM_INT({ return Module.bruntPortrait ? 1 : 0; }) != 0;
+    if (upright != upright_) {
+      upright_ = upright;
+      input.queueSystem(upright ? SystemEvent::FocusLost : SystemEvent::FocusGained);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       // SDL reports the canvas hidden once while it makes the window, and shown again:
@@ -102,6 +120,7 @@ class WebBackend : public Backend {
     SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
   }
 
+  bool upright_ = false;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

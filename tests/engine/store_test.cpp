@@ -696,4 +696,26 @@ TEST_F(StoreTest, ABackupThatDoesNotFitLeavesThePreviousOne) {
       << "1: the old backup was harmed, 3: the save failed, 4: it did not read back, 5: threw";
 }
 
+// A umask that leaves nothing (the browser runtime starts with 0777) must not write a save
+// the next start cannot open: the owner keeps read and write on the save and its backup.
+TEST_F(StoreTest, ASaveUnderAUmaskThatLeavesNothingStaysTheOwners) {
+  const mode_t before = ::umask(0777);
+  {
+    Store store(dir);
+    Box& box = store.open("gameData");
+    box.store("moneyUsa", 5);
+    EXPECT_TRUE(box.save());
+    box.store("moneyUsa", 6);
+    EXPECT_TRUE(box.save());
+  }
+  ::umask(before);
+  for (const fs::path& f : {file(), fs::path(file().string() + ".bak")}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_mode & 0600, 0600u) << f << " has mode " << std::oct << (st.st_mode & 07777);
+  }
+  Store again(dir);
+  EXPECT_EQ(again.open("gameData").number("moneyUsa"), 6);
+}
+
 }  // namespace

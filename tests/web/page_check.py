@@ -3,6 +3,7 @@
 native program's byte for byte, and its screenshot must show a picture.
 
     page_check.py REPORT.json WEB.csv NATIVE.csv SHOT.png
+    page_check.py --picture SHOT.png     (only the picture)
 
 The boot saves the game data, so the save must also be in the browser's persistent storage.
 
@@ -78,6 +79,9 @@ def picture_problem(path):
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--picture":
+        print(picture_problem(sys.argv[2]) or "")
+        return
     report_file, web_csv, native_csv, shot = sys.argv[1:5]
     problems = []
     try:

@@ -4,7 +4,8 @@
 # and the two traces must be the same byte for byte. A screenshot of each page must show a
 # picture (not one flat colour). Then the figures: the page's download size, the time to the
 # first frame and the time of a frame during a run. Chromium runs in real time, driven through
-# its DevTools protocol (drive_page.js, node with Debian's ws module).
+# its DevTools protocol (drive_page.js, node with Debian's ws module). Then the phone cases
+# (phone_check.js).
 #
 #   tests/web/run.sh SITE_DIR NATIVE_PROGRAM       (scripts/web.sh --test calls it)
 #
@@ -92,6 +93,18 @@ PY
   # Kept where a person can look at them.
   cp -f "$work/$name.web.png" "$shots/$name.png" 2>/dev/null || true
 done
+
+# The page as a phone meets it (phone emulation, touch, no autoplay override): two visits on
+# one profile, sound at the first tap, offline, installable, a full storage, upright, no WebGL.
+node "$here/phone_check.js" "http://127.0.0.1:$port/" "$work" "$shots" -- chromium \
+  "${chrome_flags[@]/--autoplay-policy=no-user-gesture-required/--no-default-browser-check}" >"$work/phone.log" 2>&1 || true
+cat "$work/phone.log"
+passed=$((passed + $(grep -c '^phone: [a-z_]*: ' "$work/phone.log" || true)))
+failed=$((failed + $(grep -c '^phone: [a-z_]* FAILED' "$work/phone.log" || true)))
+if ! grep -q '^phone: ' "$work/phone.log"; then
+  failed=$((failed + 1))
+  echo "web: the phone cases did not run: $(tail -n 3 "$work/phone.log")"
+fi
 
 # The figures (not a check): the size of what a player downloads, and on this machine the
 # time from the start of the page to its first frame and what a frame of a run costs.

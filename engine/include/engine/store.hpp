@@ -81,6 +81,10 @@ class Box {
   // save that worked): what the game shows the player.
   int failedSaveCount() const { return failedSaveCount_; }
   const std::string& lastSaveError() const { return lastSaveError_; }
+  // A save written here that the platform could not keep after all (the browser's storage
+  // refuses the copy it makes later): counted and told as a failed save. The next save
+  // writes the whole box again.
+  void noteRefusedSave(const std::string& why);
   // Copies the file as it is on disk now (or, after a recovery and before any save, the
   // backup the box was loaded from) to a new name beside it ("<file>.<why>-<n>"); returns
   // that name, or nothing when there is no such file.

@@ -253,6 +253,12 @@ std::vector<std::string> Box::keys() const {
   return out;
 }
 
+void Box::noteRefusedSave(const std::string& why) {
+  lastSaveError_ = why;
+  ++failedSaveCount_;
+  log::error("box " + name_ + ": the save was not kept: " + why);
+}
+
 bool Box::save() {
   if (impl_->mustNotOverwrite) {
     lastSaveError_ = file_.string() + " could not be read nor moved aside and would be lost";

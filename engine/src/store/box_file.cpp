@@ -147,12 +147,16 @@ void syncFolder(const fs::path& folder) {
   if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
+// The old file's mode, else what the umask leaves of 0666; the owner always keeps read and
+// write, so a umask of 0777 (the browser runtime starts with it) cannot write a save that
+// the next start may not open.
 mode_t newFileMode(const fs::path& existing) {
+  constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
   struct stat st {};
-  if (::stat(existing.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  if (::stat(existing.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return (st.st_mode & 07777) | kOwnerReadWrite;
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | kOwnerReadWrite;
 }
 
 bool writeAll(int fd, std::string_view text) {

@@ -23,12 +23,26 @@ void icon(cairo_t* cr, const Frame& f) {
   fig::bruntHead(cr, s / 2, s / 2 + s * 0.02, s * 0.66, fig::Face::Angry, lw * 0.8);
 }
 
+// The installed page's icon that the phone cuts to its own shape (a circle, a rounded
+// square): the badge's orange fills the whole picture and the head stays inside the
+// middle circle of 80 % every such shape keeps.
+void maskableIcon(cairo_t* cr, const Frame& f) {
+  const double s = f.w;
+  const double lw = s * 0.03;
+  cairo_rectangle(cr, 0, 0, s, s);
+  fillInk(cr, pal::orange.base, 0);
+  fig::bruntHead(cr, s / 2, s / 2 + s * 0.015, s * 0.5, fig::Face::Angry, lw * 0.8);
+}
+
 }  // namespace
 
 void addIcons(AssetList& list) {
   // 16 and 32, 24 and 48, 64 and 128, 128 and 256 pixels.
   for (int size : {16, 24, 64, 128})
     list.image("icons/the-brunt-" + std::to_string(size) + ".png", size, size, icon);
+  // The installed page's: 96 and 192, 256 and 512 pixels, and the maskable 256 and 512.
+  for (int size : {96, 256}) list.image("icons/web-app-" + std::to_string(size) + ".png", size, size, icon);
+  list.image("icons/web-app-maskable-256.png", 256, 256, maskableIcon);
 }
 
 }  // namespace brunt::artgen

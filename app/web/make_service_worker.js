@@ -1,0 +1,70 @@
+// Writes the page's service worker (sw.js) into the site, with Workbox, at build time:
+//
+//   node make_service_worker.js SITE_DIR [RUNTIME_FILE...]
+//
+// Everything the page needs to start offline is precached under its content hash: the page,
+// its script and wasm, the manifest and icons, and the data packages, except the RUNTIME
+// files (a data package only some devices fetch), which are cached as the page first asks
+// for them. A new build is a new list of hashes: the new worker fetches what changed, the
+// old precache goes on activation, and the worker waits for the old build's pages to close
+// before it takes over, so a page never gets its files from two builds.
+'use strict';
+const path = require('path');
+const fs = require('fs');
+const crypto = require('crypto');
+const {generateSW} = require('workbox-build');
+
+const [site, ...listed] = process.argv.slice(2);
+const runtime = listed.filter((name) => name !== '');
+if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
+  console.error('usage: node make_service_worker.js SITE_DIR [RUNTIME_FILE...] (SITE_DIR holds index.html)');
+  process.exit(2);
+}
+
+// The build's name: the hash of what it serves, so the runtime cache is one build's too.
+const hash = crypto.createHash('sha256');
+for (const name of fs.readdirSync(site).sort()) {
+  const file = path.join(site, name);
+  if (name === 'sw.js' || name.startsWith('workbox-') || !fs.statSync(file).isFile()) continue;
+  hash.update(name).update(fs.readFileSync(file));
+}
+const build = hash.digest('hex').slice(0, 12);
+
+generateSW({
+  swDest: path.join(site, 'sw.js'),
+  globDirectory: site,
+  globPatterns: ['index.html', 'index.js', 'index.wasm', '*.data', 'manifest.webmanifest', 'icons/*.png'],
+  globIgnores: runtime,
+  // The data packages are large; the budget of the whole page is watched elsewhere.
+  maximumFileSizeToCacheInBytes: 256 * 1024 * 1024,
+  // The page's parameters are its command line: every query is the same page.
+  ignoreURLParametersMatching: [/.*/],
+  navigateFallback: 'index.html',
+  cleanupOutdatedCaches: true,
+  skipWaiting: false,
+  clientsClaim: false,
+  cacheId: 'the-brunt',
+  inlineWorkboxRuntime: true,
+  sourcemap: false,
+  mode: 'production',
+  runtimeCaching: runtime.map((name) => ({
+    urlPattern: new RegExp('/' + name.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$'),
+    handler: 'CacheFirst',
+    options: {cacheName: 'the-brunt-runtime-' + build},
+  })),
+}).then(({count, size, warnings}) => {
+  for (const w of warnings) console.warn('service worker: ' + w);
+  // The runtime cache of an older build goes when this build's worker takes over.
+  const cleanup = `
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(names
+    .filter((n) => n.startsWith('the-brunt-runtime-') && n !== 'the-brunt-runtime-${build}')
+    .map((n) => caches.delete(n)))));
+});
+`;
+  fs.appendFileSync(path.join(site, 'sw.js'), cleanup);
+  console.log(`service worker: build ${build}, ${count} files precached (${size} bytes), ${runtime.length} at first use`);
+}).catch((e) => {
+  console.error('service worker: ' + (e && e.stack || e));
+  process.exit(1);
+});
