@@ -34,8 +34,8 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
   scenes.registerScene("story", makeSequenceScene(shared, storySequence()));
   scenes.registerScene("ending", makeSequenceScene(shared, endingSequence()));
   scenes.registerScene("newspaper", makeSequenceScene(shared, newspaperSequence()));
-  registerRunScenes(engine, *shared);  // route66, montreal, paris, endless
-  registerTutorialScene(engine, *shared);
+  registerRunScenes(engine, shared);  // route66, montreal, paris, endless
+  registerTutorialScene(engine, shared);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ route66-pause route66 700 yes run_pause -
 route66-retry route66 2600 yes run_retry -
 paris-shop paris 1900 yes run_shop -
 tutorial-quit tutorial 500 yes run_quit -
+tutorial-escape tutorial 2900 yes tutorial_escape -
+route66-escape route66 1800 yes results_escape -
+route66-keys route66 1500 no run_keys -
 wacknerd wacknerd 2100 no wack_play 200
 bruntfall bruntfall 1500 no fall_play 200
 story story 400 no pages_story 60
@@ -59,6 +62,15 @@ EOF
 run_pause() { printf '%s\n' "200 key Escape" "230 key Escape" "400 press btPause" "460 press btResume" "520 focus lost" "560 key P"; }
 run_retry() { printf '%s\n' "2300 press btReStart"; }
 run_shop() { printf '%s\n' "1800 press btShop"; }
+tutorial_escape() { echo "2800 key Escape"; }  # on its newspaper
+results_escape() { echo "1700 key Escape"; }   # on the newspaper of a lost run
+run_keys() {
+  local f=40 k
+  while [ $f -lt 1400 ]; do
+    for k in Space Right B T Up D; do echo "$f key $k"; f=$((f + 13)); done
+  done
+  echo "600 key P"; echo "640 key P"; echo "700 key Escape"; echo "760 focus lost"; echo "800 key Escape"
+}
 run_quit() { printf '%s\n' "200 press btPause" "240 press btQuit"; }
 wack_play() {
   local f=30 i=1

@@ -55,10 +55,12 @@ class SceneTemplate : public engine::Scene {
   void destroy() final { v_.reset(); }
 
  protected:
-  // Starts this visit's values; call it first in create.
-  Visit& startVisit(engine::Group& view) {
+  // Starts this visit's values; call it first in create. What follows the view goes to the
+  // values' constructor after it (a run's course).
+  template <class... Extra>
+  Visit& startVisit(engine::Group& view, Extra&&... extra) {
     live_ = false;
-    v_ = std::make_unique<Visit>(*shared_, view);
+    v_ = std::make_unique<Visit>(*shared_, view, std::forward<Extra>(extra)...);
     return *v_;
   }
   // What the screen starts once it shows: its music, ticks, keys.

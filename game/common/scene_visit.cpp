@@ -45,6 +45,12 @@ engine::ListenerId SceneVisit::onKeyPress(std::initializer_list<std::string_view
   });
 }
 
+engine::ListenerId SceneVisit::onSystemEvent(engine::SystemHandler handler) {
+  const engine::ListenerId id = engine_.input().addSystemListener(std::move(handler));
+  inputListeners_.push_back(id);
+  return id;
+}
+
 void SceneVisit::removeListener(engine::ListenerId& id) {
   if (id == 0) return;
   engine_.input().removeListener(id);

@@ -40,6 +40,8 @@ class SceneVisit {
   // A press (key down, not a repeat) of one of the named keys; `fn` claims it by returning
   // true.
   engine::ListenerId onKeyPress(std::initializer_list<std::string_view> keys, std::function<bool()> fn);
+  // The window's focus and the like.
+  engine::ListenerId onSystemEvent(engine::SystemHandler handler);
   void removeListener(engine::ListenerId& id);  // a screen-wide one; clears the id
 
   // A tween cancelled when the visit ends (its completion is then never called).

@@ -48,8 +48,8 @@ void addGameplayProbes(engine::ProbeSet& probes, RunContext& ctx) {
 
   // The dash timer's time left, in ms (0 when no dash runs).
   probes.add("timer1.remaining", [c] {
-    if (c->timer1 == 0) return ProbeValue{0.0};
-    return ProbeValue{static_cast<double>(c->engine.timers().remainingUs(c->timer1)) / 1000.0};
+    if (c->dashTimer == 0) return ProbeValue{0.0};
+    return ProbeValue{static_cast<double>(c->engine.timers().remainingUs(c->dashTimer)) / 1000.0};
   });
   probes.add("check", [c] { return ProbeValue{static_cast<double>(c->state.check)}; });
   probes.add("eventCode", [c] { return ProbeValue{static_cast<double>(c->state.eventCode)}; });

@@ -92,7 +92,7 @@ void updateplayer(RunContext& ctx) {
 }
 
 void endDash(RunContext& ctx) {
-  ctx.timer1 = 0;
+  ctx.dashTimer = 0;
   Hero& h = ctx.hero;
   // A hero knocked down meanwhile gets his speed back from getUp instead.
   if (h.etat == Etat::Stun || h.life <= 0) return;

@@ -50,7 +50,7 @@ bool pressDash(RunContext& ctx) {
   if (s.jumpShown) lockJump(ctx, true);
   h.energy -= cost;
   RunContext* c = &ctx;
-  ctx.timer1 = ctx.engine.timers().performWithDelay(kDashMs, [c] { endDash(*c); });
+  ctx.dashTimer = ctx.visit.timers().add(kDashMs, [c] { endDash(*c); });
   return true;
 }
 

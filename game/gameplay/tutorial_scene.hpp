@@ -10,7 +10,7 @@ namespace brunt::game {
 struct RunContext;
 struct TutorialScript;
 
-void registerTutorialScene(engine::Engine& engine, Shared& shared);
+void registerTutorialScene(engine::Engine& engine, const std::shared_ptr<Shared>& shared);
 
 // The tutorial's run and script while the current scene is the tutorial; null otherwise.
 // For tests and tools that need to look inside.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/random.hpp"
+#include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/data/progress.hpp"
 #include "game/run/run_context.hpp"
@@ -15,49 +16,8 @@ namespace brunt::game {
 
 namespace {
 
-using engine::Image;
-
-Image* topLeftImage(RunContext& ctx, std::string_view path, float w, float h, float left, float top) {
-  Image* img = ctx.engine.display().newImage(*ctx.hudLayer, path, w, h);
-  img->anchorX = 0;
-  img->anchorY = 0;
-  img->x = left;
-  img->y = top;
-  return img;
-}
-
-Image* centredImage(RunContext& ctx, std::string_view path, float w, float h, float x, float y, const char* name) {
-  Image* img = ctx.engine.display().newImage(*ctx.hudLayer, path, w, h);
-  img->x = x;
-  img->y = y;
-  img->name = name;
-  return img;
-}
-
-engine::Text* topLeftText(RunContext& ctx, float left, float top, const char* name) {
-  engine::Text* t = ctx.engine.display().newText(*ctx.hudLayer, "0", left, top, "Umbrage", 20);
-  t->anchorX = 0;
-  t->anchorY = 0;
-  t->x = left;
-  t->y = top;
-  t->name = name;
-  return t;
-}
-
-// A sheet by the double-resolution rule, made into a one-sequence sprite. Its "-x2" frames
-// are x2W x x2H (not always exactly twice the normal ones).
-engine::Sprite* hudSprite(RunContext& ctx, std::string_view path, int fw, int fh, int x2W, int x2H, int frames,
-                          const char* seq, int timeMs, int loops, float x, float y, const char* name) {
-  SheetChoice choice = loadSheet(ctx.engine, path, fw, fh, frames, x2W, x2H);
-  engine::Sprite* s = ctx.engine.display().newSprite(*ctx.hudLayer, {{choice.sheet, 1, frames}},
-                                                     {{seq, 1, frames, timeMs, loops}});
-  s->scale(choice.spriteScale, choice.spriteScale);
-  s->x = x;
-  s->y = y;
-  s->name = name;
-  s->setSequence(seq);
-  return s;
-}
+// A place by the top-left corner: the bars grow from their left end.
+constexpr At topLeft(float x, float y) { return At{.x = x, .y = y, .anchorX = 0, .anchorY = 0}; }
 
 }  // namespace
 
@@ -95,58 +55,55 @@ void buildHud(RunContext& ctx) {
   RunHud& h = ctx.hud;
   const RunState& st = ctx.state;
   const CourseTable& c = ctx.course;
+  SceneBuilder place(ctx.engine, *ctx.hudLayer);
 
-  if (st.hasDynamite) h.tntIcon = centredImage(ctx, "interface/tntActif.png", 28, 29, left + 25, 105, "tntIcon");
-  if (st.hasBoost) h.boostIcon = centredImage(ctx, "interface/boostActif.png", 28, 29, left + 60, 105, "boostIcon");
+  if (st.hasDynamite) h.tntIcon = place.image("tntIcon", "interface/tntActif.png", 28, 29, {.x = left + 25, .y = 105});
+  if (st.hasBoost)
+    h.boostIcon = place.image("boostIcon", "interface/boostActif.png", 28, 29, {.x = left + 60, .y = 105});
 
-  h.lifeLiquid = topLeftImage(ctx, "interface/lifebar/vieLiquid.png", static_cast<float>(st.maxLife), 13, left + 60,
-                              bottom - 33.5f);
-  h.lifeLiquid->name = "lifeLiquid";
-  h.lifebar = topLeftImage(ctx, "interface/lifebar/barreVie_" + st.lifeFrame + ".png",
-                           static_cast<float>(st.lifeFrameWidth), 16, left + 60, bottom - 35);
-  h.lifebar->name = "lifebar";
-  h.dashLiquid = topLeftImage(ctx, "interface/dashbar/dashLiquid.png", static_cast<float>(st.maxEnergy), 27,
-                              left + 33, bottom - 62.5f);
-  h.dashLiquid->name = "dashLiquid";
-  h.dashbar = topLeftImage(ctx, "interface/dashbar/barreDash_" + st.dashFrame + ".png",
-                           static_cast<float>(st.dashFrameWidth), 29, left + 33, bottom - c.dashbarOffset);
-  h.dashbar->name = "dashbar";
+  h.lifeLiquid = place.image("lifeLiquid", "interface/lifebar/vieLiquid.png", static_cast<float>(st.maxLife), 13,
+                             topLeft(left + 60, bottom - 33.5f));
+  h.lifebar = place.image("lifebar", "interface/lifebar/barreVie_" + st.lifeFrame + ".png",
+                          static_cast<float>(st.lifeFrameWidth), 16, topLeft(left + 60, bottom - 35));
+  h.dashLiquid = place.image("dashLiquid", "interface/dashbar/dashLiquid.png", static_cast<float>(st.maxEnergy), 27,
+                             topLeft(left + 33, bottom - 62.5f));
+  h.dashbar = place.image("dashbar", "interface/dashbar/barreDash_" + st.dashFrame + ".png",
+                          static_cast<float>(st.dashFrameWidth), 29, topLeft(left + 33, bottom - c.dashbarOffset));
 
-  h.btJump = centredImage(ctx, "interface/bt_jump.png", 60, 59, right - 35, bottom - 35, "btJump");
-  h.btDash = centredImage(ctx, "interface/bt_dash.png", 60, 59, left + 35, bottom - 33, "btDash");
-  h.btPause = centredImage(ctx, "interface/btPause.png", 60, 60, right - 32, top + 35, "btPause");
-  h.btResume = centredImage(ctx, "interface/btPlay.png", 60, 59, engine::kContentWidth / 2,
-                            engine::kContentHeight / 2, "btResume");
+  h.btJump = place.image("btJump", "interface/bt_jump.png", 60, 59, {.x = right - 35, .y = bottom - 35});
+  h.btDash = place.image("btDash", "interface/bt_dash.png", 60, 59, {.x = left + 35, .y = bottom - 33});
+  h.btPause = place.image("btPause", "interface/btPause.png", 60, 60, {.x = right - 32, .y = top + 35});
+  h.btResume = place.image("btResume", "interface/btPlay.png", 60, 59,
+                           {.x = engine::kContentWidth / 2, .y = engine::kContentHeight / 2});
   // The controls show what the run's state says (the tutorial starts with both buttons hidden).
   h.btJump->alpha = st.jumpShown ? 1.f : 0.f;
   h.btDash->alpha = st.dashShown ? 1.f : 0.f;
   h.btResume->alpha = st.paused ? 1.f : 0.f;
   // The disabled marks lie over the buttons, above the pause controls too.
-  h.btXJump = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btJump->x, h.btJump->y, "btXJump");
-  h.btXDash = centredImage(ctx, "interface/x_bt.png", 31, 41, h.btDash->x, h.btDash->y, "btXDash");
+  h.btXJump = place.image("btXJump", "interface/x_bt.png", 31, 41, {.x = h.btJump->x, .y = h.btJump->y});
+  h.btXDash = place.image("btXDash", "interface/x_bt.png", 31, 41, {.x = h.btDash->x, .y = h.btDash->y});
   h.btXJump->alpha = st.jumpLocked ? 1.f : 0.f;
   h.btXDash->alpha = st.dashMarked ? 1.f : 0.f;
 
-  h.speedMeter = hudSprite(ctx, "interface/speedometre.png", 81, 81, 161, 161, 11, "meter", 1000, 0, left + 45, 45,
-                           "speedMeter");
+  h.speedMeter = place.sprite("speedMeter", {"interface/speedometre.png", 81, 81, 11, "meter", 1000, 0, 161, 161},
+                              {.x = left + 45, .y = 45});
   h.speedMeter->setFrame(speedometerFrame(ctx.hero.speed));
 
   if (c.hudCounters) buildCounters(ctx);
 
-  h.btQuit = centredImage(ctx, "interface/btBack.png", 61, 60, h.btPause->x, h.btPause->y, "btQuit");
+  h.btQuit = place.image("btQuit", "interface/btBack.png", 61, 60, {.x = h.btPause->x, .y = h.btPause->y});
   h.btQuit->alpha = st.paused ? 1.f : 0.f;
 
   if (!c.endless) {
     h.trackLeft = cx - 160;
-    h.track = topLeftImage(ctx, "interface/trajet.png", kTrackLength, 27, h.trackLeft, top + 60);
-    h.track->name = "track";
+    h.track = place.image("track", "interface/trajet.png", kTrackLength, 27, topLeft(h.trackLeft, top + 60));
     if (!c.record->positionKey.empty()) {
       // Where the last failed run of this course ended; 1000, 1000 lies off screen.
       const TrackMark mark = Progress{ctx.shared.gameData}.mark(*c.record);
-      h.flag = centredImage(ctx, "interface/flag.png", 16, 20, static_cast<float>(mark.x),
-                            static_cast<float>(mark.y) - 12, "flag");
+      h.flag = place.image("flag", "interface/flag.png", 16, 20,
+                           {.x = static_cast<float>(mark.x), .y = static_cast<float>(mark.y) - 12});
     }
-    h.headIcon = centredImage(ctx, "interface/bruntHead.png", 37, 43, h.trackLeft, top + 60 + 15, "headIcon");
+    h.headIcon = place.image("headIcon", "interface/bruntHead.png", 37, 43, {.x = h.trackLeft, .y = top + 60 + 15});
   }
 
   pinToEdges(ctx);
@@ -160,25 +117,27 @@ static void buildCounters(RunContext& ctx) {
   const float top = scr.topEdge(), cx = scr.centerX(), cy = scr.centerY();
   RunHud& h = ctx.hud;
   const CourseTable& c = ctx.course;
+  SceneBuilder place(ctx.engine, *ctx.hudLayer);
+  const TextStyle counter{"Umbrage", 20};
   // The counters' digits (Umbrage 20: 14 units tall, from one unit below the text's top)
   // sit in the light window of their label, 1.5 units under its top edge.
-  h.scoreLabel = topLeftImage(ctx, "interface/score.png", 160, 18, cx + 20, top + 25);
-  h.scoreText = topLeftText(ctx, cx + 82, top + kCounterTop, "scoreText");
-  h.currencyLabel = topLeftImage(ctx, c.hudLabel, 160, 18, cx - 160, top + 25);
-  h.moneyText = topLeftText(ctx, cx + c.moneyTextOffset, top + kCounterTop, "moneyText");
+  h.scoreLabel = place.image("", "interface/score.png", 160, 18, topLeft(cx + 20, top + 25));
+  h.scoreText = place.text("scoreText", "0", counter, topLeft(cx + 82, top + kCounterTop));
+  h.currencyLabel = place.image("", c.hudLabel, 160, 18, topLeft(cx - 160, top + 25));
+  h.moneyText = place.text("moneyText", "0", counter, topLeft(cx + c.moneyTextOffset, top + kCounterTop));
 
   const std::string n = std::to_string(c.warningNumber);
-  h.midWarning = hudSprite(ctx, "interface/midlevel_" + n + ".png", 204, 46, 412, 91, 10, "blink", 600, 0, cx,
-                           cy - 75, "midWarning");
+  h.midWarning = place.sprite("midWarning", {"interface/midlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, 412, 91},
+                              {.x = cx, .y = cy - 75});
   h.midWarning->alpha = 0;
   h.midWarning->play();
-  h.endWarning = hudSprite(ctx, "interface/endlevel_" + n + ".png", 204, 46, 412, 91, 10, "blink", 600, 0, cx,
-                           cy - 75, "endWarning");
+  h.endWarning = place.sprite("endWarning", {"interface/endlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, 412, 91},
+                              {.x = cx, .y = cy - 75});
   h.endWarning->alpha = 0;
   h.endWarning->play();
   // Until a goal is reached the animation rests on its first frame.
-  h.goalUnlock = hudSprite(ctx, "anim/goal.png", 64, 62, 128, 124, 20, "goal", 1000, 1, engine::kContentWidth / 2,
-                           125, "goalUnlock");
+  h.goalUnlock = place.sprite("goalUnlock", {"anim/goal.png", 64, 62, 20, "goal", 1000, 1, 128, 124},
+                              {.x = engine::kContentWidth / 2, .y = 125});
 }
 
 int speedometerFrame(double speed) {

@@ -43,8 +43,9 @@ void pause(RunContext& ctx) {
   }
   ctx.engine.audio().pause(engine::Audio::kMusicChannel);
   if (hero) hero->pause();
-  // The dash keeps what is left of its 500 ms.
-  if (ctx.hero.etat == Etat::Ram && ctx.timer1) ctx.engine.timers().pause(ctx.timer1);
+  // The dash keeps what is left of its 500 ms. (A hero knocked down mid-dash lets its timer
+  // run on: it ends nothing then.)
+  if (ctx.hero.etat == Etat::Ram && ctx.dashTimer) ctx.visit.timers().pauseAll();
   showPauseMenu(ctx, true);
 }
 
@@ -60,40 +61,38 @@ void resume(RunContext& ctx) {
       if (cash && st.cashWasAnimating[i]) cash->play();
     }
   }
-  if (ctx.hero.etat == Etat::Ram && ctx.timer1) ctx.engine.timers().resume(ctx.timer1);
+  if (ctx.hero.etat == Etat::Ram && ctx.dashTimer) ctx.visit.timers().resumeAll();
   ctx.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
   showPauseMenu(ctx, false);
 }
 
 namespace {
 
-// Once the switch is accepted the scene's exit has run: the caller must not touch the
-// run's objects any more.
+// The visit's one switch. Once it is accepted the scene's exit has run: the caller must not
+// touch the run's objects any more.
 bool leave(RunContext& ctx, bool click, std::string_view scene, int fadeMs) {
-  ctx.leaving = true;
+  if (ctx.visit.leaving()) return false;
   auto& audio = ctx.engine.audio();
   // The click is asked for just before all sound stops.
   if (click && ctx.sounds.click != engine::kNoSound) audio.play(ctx.sounds.click);
   audio.stop(engine::Audio::kAllChannels);
-  if (ctx.engine.scenes().gotoScene(scene, {engine::Effect::Fade, fadeMs})) return true;
-  ctx.leaving = false;
-  return false;
+  return ctx.visit.leave(scene, {engine::Effect::Fade, fadeMs});
 }
 
 }  // namespace
 
 void reStart(RunContext& ctx, const engine::TouchEvent&) {
-  if (ctx.leaving || !ctx.panel.arrived) return;
+  if (!ctx.panel.arrived) return;
   leave(ctx, true, "restart", 150);
 }
 
 void goShop(RunContext& ctx, const engine::TouchEvent&) {
-  if (ctx.leaving || !ctx.panel.arrived) return;
+  if (!ctx.panel.arrived) return;
   leave(ctx, true, "shop", 200);
 }
 
 void quit(RunContext& ctx, const engine::TouchEvent& e, const engine::DisplayObject* button) {
-  if (ctx.leaving || !button) return;
+  if (ctx.visit.leaving() || !button) return;
   const Outcome outcome = ctx.state.outcome;
   if (button == ctx.hud.btQuit) {
     // From the pause, on a touch-down only: nothing of the run is credited. A course may

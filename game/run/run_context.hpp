@@ -1,11 +1,13 @@
 #pragma once
-// Everything one run works on, in one place: the run record, the run state, the display
-// layers, the HUD items the rules touch, the sounds loaded at setup and the pooled course
-// objects. The run scene builds one per visit (a retry starts from a fresh one) and hands
-// it by reference to every function of the frame loop.
+// Everything one run works on, in one place: the visit (its listeners, the dash timer, the
+// one way out), the run state, the display layers, the HUD items the rules touch, the sounds
+// loaded at setup and the pooled course objects. The run scene builds one per visit (a
+// retry starts from a fresh one) and hands it by reference to every function of the frame
+// loop.
 #include <array>
 
 #include "engine/engine.hpp"
+#include "game/common/scene_template.hpp"
 #include "game/game.hpp"
 #include "game/gameplay/obstacles.hpp"
 #include "game/run/course_table.hpp"
@@ -91,10 +93,9 @@ struct Scenery {
   std::array<engine::Image*, 6> buildings{};
 };
 
-struct RunContext {
-  RunContext(engine::Engine& e, Shared& s, const CourseTable& c) : engine(e), shared(s), course(c) {}
-  RunContext(const RunContext&) = delete;
-  RunContext& operator=(const RunContext&) = delete;
+struct RunContext : VisitValues {
+  RunContext(Shared& s, engine::Group& root, const CourseTable& c)
+      : VisitValues(s, root), engine(s.engine), shared(s), course(c), view(&root) {}
 
   engine::Engine& engine;
   Shared& shared;
@@ -118,8 +119,7 @@ struct RunContext {
   Scenery scenery;
   Pools pools;
 
-  engine::TimerId timer1 = 0;  // the dash timer; 0 when none was started
-  bool leaving = false;        // a way out was taken: one press gives one switch
+  engine::TimerId dashTimer = 0;  // in the visit's timers; 0 when no dash runs
 
   // The run scene's own endings, for rules that need to finish the run themselves.
   void (*endGame)(RunContext&) = nullptr;

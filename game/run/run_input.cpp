@@ -13,57 +13,45 @@ namespace {
 
 using engine::TouchEvent;
 
+// An object's listener goes with the object when the visit tears the view down.
 template <class Fn>
-void listen(RunListeners& l, engine::DisplayObject* object, Fn fn) {
+void listen(engine::DisplayObject* object, Fn fn) {
   if (!object) return;
   // None of the run's handlers claims a touch: a press on a button also reaches the
   // screen-wide boost slide.
-  engine::ListenerId id = object->addTouchListener([fn](const TouchEvent& e) {
+  object->addTouchListener([fn](const TouchEvent& e) {
     fn(e);
     return false;
   });
-  l.objects.emplace_back(object, id);
 }
 
 }  // namespace
 
-RunListeners addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
-  RunListeners l;
+void addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
   RunContext* c = &ctx;
-  engine::Engine& engine = ctx.engine;
-  if (frameStep)
-    l.frame.push_back(engine.addFrameListener(std::move(frameStep)));
-  else
-    l.frame.push_back(engine.addFrameListener([c] { update(*c); }));
-  l.frame.push_back(engine.addFrameListener([c] { moveCamera(*c); }));
-  listen(l, ctx.hud.btJump, [c](const TouchEvent& e) { saut(*c, e); });
-  listen(l, ctx.hud.btDash, [c](const TouchEvent& e) { dash(*c, e); });
-  listen(l, ctx.hud.btPause, [c](const TouchEvent&) { pause(*c); });
-  listen(l, ctx.hud.btResume, [c](const TouchEvent&) { resume(*c); });
-  listen(l, ctx.pools.car.view, [c](const TouchEvent& e) { dynaCar(*c, e); });
+  SceneVisit& visit = ctx.visit;
+  visit.everyFrame(std::move(frameStep));
+  visit.everyFrame([c] { moveCamera(*c); });
+  listen(ctx.hud.btJump, [c](const TouchEvent& e) { saut(*c, e); });
+  listen(ctx.hud.btDash, [c](const TouchEvent& e) { dash(*c, e); });
+  listen(ctx.hud.btPause, [c](const TouchEvent&) { pause(*c); });
+  listen(ctx.hud.btResume, [c](const TouchEvent&) { resume(*c); });
+  listen(ctx.pools.car.view, [c](const TouchEvent& e) { dynaCar(*c, e); });
   // The car takes a finger (dynamite) but is no control for the keyboard's highlight.
   if (ctx.pools.car.view) ctx.pools.car.view->focusable = false;
-  l.input.push_back(engine.input().addScreenTouchListener([c](const TouchEvent& e) {
+  visit.onScreenTouch([c](const TouchEvent& e) {
     slideBoost(*c, e);
     return false;
-  }));
-  listen(l, ctx.panel.btReStart, [c](const TouchEvent& e) { reStart(*c, e); });
-  listen(l, ctx.panel.btShop, [c](const TouchEvent& e) { goShop(*c, e); });
+  });
+  listen(ctx.panel.btReStart, [c](const TouchEvent& e) { reStart(*c, e); });
+  listen(ctx.panel.btShop, [c](const TouchEvent& e) { goShop(*c, e); });
   const std::array<engine::DisplayObject*, 3> quitButtons{ctx.hud.btQuit, ctx.panel.btNext, ctx.panel.btExit};
   for (engine::DisplayObject* button : quitButtons)
-    listen(l, button, [c, button](const TouchEvent& e) { quit(*c, e, button); });
-  l.input.push_back(engine.input().addKeyListener([c](const engine::KeyEvent& k) { return runKey(*c, k); }));
-  l.input.push_back(engine.input().addSystemListener([c](engine::SystemEvent e) {
+    listen(button, [c, button](const TouchEvent& e) { quit(*c, e, button); });
+  visit.onKey([c](const engine::KeyEvent& k) { return runKey(*c, k); });
+  visit.onSystemEvent([c](engine::SystemEvent e) {
     if (e == engine::SystemEvent::FocusLost) runFocusLost(*c);
-  }));
-  return l;
-}
-
-void removeRunListeners(RunContext& ctx, RunListeners& l) {
-  for (engine::ListenerId id : l.frame) ctx.engine.removeFrameListener(id);
-  for (auto& [object, id] : l.objects) object->removeListener(id);
-  for (engine::ListenerId id : l.input) ctx.engine.input().removeListener(id);
-  l = {};
+  });
 }
 
 namespace {
@@ -78,7 +66,7 @@ bool isAny(const std::string& key, std::initializer_list<std::string_view> names
 }  // namespace
 
 bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
-  if (ctx.leaving) return false;
+  if (ctx.visit.leaving()) return false;
   // The newspaper is up: the keyboard and the pad move among its buttons (engine focus).
   if (ctx.panel.shown) return false;
   namespace pad = engine::pad;

@@ -1,9 +1,8 @@
 #pragma once
 // The run's listeners: the per-frame handlers, the buttons, the car, the screen-wide boost
-// slide, the keyboard and the window's focus. Added on enter, removed on exit.
+// slide, the keyboard and the window's focus. Added on enter through the run's visit,
+// which ends them all on exit.
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "engine/engine.hpp"
 
@@ -11,15 +10,8 @@ namespace brunt::game {
 
 struct RunContext;
 
-struct RunListeners {
-  std::vector<engine::ListenerId> frame;
-  std::vector<std::pair<engine::DisplayObject*, engine::ListenerId>> objects;
-  std::vector<engine::ListenerId> input;  // screen-wide touch, keys, focus
-};
-
-// `frameStep` replaces the run's `update` (the tutorial's own step); `moveCamera` follows it.
-RunListeners addRunListeners(RunContext& ctx, std::function<void()> frameStep = {});
-void removeRunListeners(RunContext& ctx, RunListeners& listeners);
+// `frameStep` is the run's `update` or the tutorial's own step; `moveCamera` follows it.
+void addRunListeners(RunContext& ctx, std::function<void()> frameStep);
 
 // A key as the press of its control, under the control's own conditions: Space or Up
 // jump, Right or D dash, B the boost slide, T the dynamite on the car when it is on

@@ -8,7 +8,7 @@ namespace brunt::game {
 
 struct RunContext;
 
-void registerRunScenes(engine::Engine& engine, Shared& shared);
+void registerRunScenes(engine::Engine& engine, const std::shared_ptr<Shared>& shared);
 
 // The run of the current scene, or null when the current scene is not a course or has no
 // view. For tests and tools that need to look inside a run.

@@ -86,7 +86,9 @@ class Timers {
 // The timer manager: a set of timers that can be paused, resumed or cancelled at once.
 class TimerGroup {
  public:
-  explicit TimerGroup(Timers& timers) : timers_(timers) {}
+  // Room for a few timers from the start, so that one started mid-game (a run's dash)
+  // allocates nothing.
+  explicit TimerGroup(Timers& timers) : timers_(timers) { ids_.reserve(8); }
   ~TimerGroup() { cancelAll(); }
   TimerGroup(const TimerGroup&) = delete;
   TimerGroup& operator=(const TimerGroup&) = delete;

@@ -118,7 +118,7 @@ TEST_F(KeyboardJourney, TheNewspaperTakesTheArrowsAndReturnUnderItsOwnConditions
   ASSERT_EQ(focused(), "btReStart");
   press("Return");
   EXPECT_EQ(scene(), "route66");
-  EXPECT_FALSE(run().leaving);
+  EXPECT_FALSE(run().visit.leaving());
   ASSERT_TRUE(until([&] { return run().panel.arrived; }));
   // Escape is the page's Menu button.
   press("Escape");

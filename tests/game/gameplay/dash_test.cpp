@@ -89,7 +89,7 @@ TEST_P(DashRefused, ChangesNothing) {
   EXPECT_EQ(hero().etat, etat);
   EXPECT_DOUBLE_EQ(hero().energy, energy);
   EXPECT_FALSE(played("sound/dash_mixdown.mp3"));
-  EXPECT_EQ(ctx().timer1, 0u);
+  EXPECT_EQ(ctx().dashTimer, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST_F(DashTest, AKnockDownDuringTheDashLeavesTheEndToGetUp) {
   frames(1);
   ASSERT_EQ(hero().etat, Etat::Stun);
   frames(11);  // the dash timer fires in this stretch and finds him down
-  EXPECT_EQ(ctx().timer1, 0u);
+  EXPECT_EQ(ctx().dashTimer, 0u);
   EXPECT_EQ(hero().etat, Etat::Stun);
   EXPECT_DOUBLE_EQ(state().runSpeed, 0);
   EXPECT_EQ(sequence(), "hit");
