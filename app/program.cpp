@@ -83,7 +83,7 @@ std::filesystem::path defaultAssetRoot() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const std::filesystem::path installed = self.parent_path().parent_path() / "share" / "the-brunt";
+    const std::filesystem::path installed = (self.parent_path() / BRUNT_ASSETS_FROM_PROGRAM).lexically_normal();
     if (std::filesystem::is_directory(installed / "interface", ec)) return installed;
   }
   return BRUNT_DEFAULT_ASSET_DIR;

@@ -87,7 +87,9 @@ engine::BackendOptions backendOptions(const Options& options, const WindowSettin
                                       const std::filesystem::path& assetRoot);
 
 // The generated assets: beside the program as installed (PREFIX/bin/the-brunt finds
-// PREFIX/share/the-brunt), else the build's own folder.
+// PREFIX/share/the-brunt, the packages' /usr/games/the-brunt finds
+// /usr/share/games/the-brunt: the install layout the build was configured with), else the
+// build's own folder.
 std::filesystem::path defaultAssetRoot();
 
 }  // namespace brunt::app

@@ -71,8 +71,8 @@ void moveOldSettings(const std::filesystem::path& dataDir, const std::filesystem
     if (moveFile(from, to, ec))
       engine::log::info("settings " + from.string() + " moved to " + to.string());
     else
-      engine::log::warn("settings " + from.string() + " cannot be moved to " + configDir.string() + ": " +
-                        ec.message() + "; it is left where it is");
+      engine::log::warn("settings " + from.string() + " stays: moving it to " + configDir.string() +
+                        " failed (" + ec.message() + ")");
   }
 }
 

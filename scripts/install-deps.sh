@@ -2,7 +2,8 @@
 # Installs the Debian packages The Brunt needs to build, test and play, when any is missing.
 # Runs apt as root, or through sudo; does nothing when everything is there.
 # With --web: the packages of the browser build instead (scripts/web.sh), which the desktop
-# build and its CI never need.
+# build and its CI never need. With --deb: what the Debian packages' build and their test
+# need (scripts/deb.sh), on top of the build's own packages.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-bebas-neue fonts-dejavu-extra fonts-dotgothic16
   sox
+  help2man man-db
 )
 if [ "${1:-}" = "--web" ]; then
   # emscripten and its node, dpkg-dev for apt-get source, Chromium and node's WebSocket for the test.
@@ -21,6 +23,10 @@ if [ "${1:-}" = "--web" ]; then
   # npm for the service worker's generator: Debian's package, unless the node installed
   # brings its own.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
+elif [ "${1:-}" = "--deb" ]; then
+  # debhelper and dpkg-dev build them, lintian and devscripts' hardening-check judge
+  # them, appstream and desktop-file-utils check the metadata, Xvfb runs the window.
+  packages+=(debhelper dpkg-dev fakeroot lintian devscripts appstream desktop-file-utils xvfb xauth)
 fi
 
 # The browser build's npm packages (the service worker's generator), exactly as

@@ -453,7 +453,8 @@ int runCampaign(const Options& options, const BootFunction& boot, std::ostream& 
   b.height = options.height;
   engine::EngineConfig config;
   config.dataDir = options.dataDir;
-  config.assetRoot = BRUNT_DEFAULT_ASSET_DIR;
+  config.assetRoot = defaultAssetRoot();
+  engine::log::info("assets " + config.assetRoot.string());
   config.overrideAssets = options.assets;
   config.seed = seed;
   engine::AssetLocator soundAssets(config.assetRoot, config.overrideAssets);
