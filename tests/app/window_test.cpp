@@ -456,11 +456,9 @@ TEST_F(Window, AHangupEndsTheGameAsClosingTheWindowDoes) {
   test::TempDir dir;
   int fds[2] = {-1, -1};
   ASSERT_EQ(::pipe(fds), 0);
-  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
   const pid_t pid = spawnGame({"--data-dir", (dir / "data").string(), "--start", "menu", "--size", "640x480",
                                "--log-level", "info"},
                               fds[1]);
-  ::unsetenv("XDG_CONFIG_HOME");
   ::close(fds[1]);
   ASSERT_GT(pid, 0);
   // Once the first frame is on the screen, the hangup.
@@ -479,9 +477,8 @@ TEST_F(Window, AHangupEndsTheGameAsClosingTheWindowDoes) {
   ASSERT_TRUE(status) << "the game did not end";
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
   EXPECT_EQ(WEXITSTATUS(*status), 0);
-  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "window.cfg") ||
-              std::filesystem::exists(dir / "config" / "the-brunt" / "window.cfg"))
-      << "the window's size was not kept";
+  // --data-dir keeps the settings of the run in that folder too.
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "window.cfg")) << "the window's size was not kept";
 }
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check
