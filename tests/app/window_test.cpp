@@ -481,6 +481,41 @@ TEST_F(Window, AHangupEndsTheGameAsClosingTheWindowDoes) {
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "window.cfg")) << "the window's size was not kept";
 }
 
+// A music of 0 channels given through --assets, in a window with sound (SDL's dummy
+// driver): one warning, silence, and the game runs to its end with status 0.
+TEST_F(Window, AMusicOfNoChannelsIsSilenceAndTheGameGoesOn) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "art" / "music");
+  {
+    std::ofstream wav(dir / "art" / "music" / "menu.wav", std::ios::binary);
+    // RIFF, fmt: PCM, 0 channels, 22050 Hz, 8 bits; data: 16 bytes.
+    const unsigned char header[] = {'R', 'I', 'F', 'F', 52, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                    16,  0,   0,   0,   1,  0, 0, 0, 0x22, 0x56, 0, 0, 0, 0, 0, 0,
+                                    0,   0,   8,   0,   'd', 'a', 't', 'a', 16, 0, 0, 0};
+    wav.write(reinterpret_cast<const char*>(header), sizeof header);
+    wav << std::string(16, '\x80');
+  }
+  int fds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = spawnGame({"--data-dir", (dir / "data").string(), "--assets", (dir / "art").string(), "--start",
+                               "menu", "--frames", "20", "--size", "640x480", "--log-level", "warn"},
+                              fds[1]);
+  ::close(fds[1]);
+  ASSERT_GT(pid, 0);
+  std::string log;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) log.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  const auto status = waitFor(pid, 60);
+  ASSERT_TRUE(status) << log;
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0) << "\n" << log;
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << log;
+  size_t warned = 0;
+  for (size_t at = 0; (at = log.find("music unreadable: music/menu.mp3 (it claims 0 channels", at)) != std::string::npos; ++at)
+    ++warned;
+  EXPECT_EQ(warned, 1u) << log;
+}
+
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check
 // runs at its exit, and the small leaks of the system's graphics libraries must not fail it.
 // 640 x 480 shows the content at 1.25, so every picture is stretched. The window's software
