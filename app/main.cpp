@@ -3,11 +3,13 @@
 
 #include "app/campaign/campaign.hpp"
 #include "app/command_line.hpp"
+#include "app/process_start.hpp"
 #include "app/program.hpp"
 #include "game/game.hpp"
 
 int main(int argc, char** argv) {
   using namespace brunt;
+  app::prepareProcess();
   const auto parsed = app::parseCommandLine(argc, argv, app::Environment::fromProcess());
   if (!parsed.options) {
     std::cout << parsed.output;

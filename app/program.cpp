@@ -11,6 +11,7 @@
 #include "app/frame_overlay.hpp"
 #include "app/frame_stats.hpp"
 #include "app/harness.hpp"
+#include "app/process_start.hpp"
 #include "app/recorder.hpp"
 #include "app/input_script.hpp"
 #include "app/settings_folder.hpp"
@@ -297,6 +298,9 @@ bool ProgramRun::step() {
   const auto begun = std::chrono::steady_clock::now();
   if (pendingRow_)
     noteFrame(paced() ? std::chrono::duration_cast<std::chrono::microseconds>(begun - lastStepEnd_).count() : 0);
+  // The terminal gone ends the game as closing its window does.
+  if (hangupRequested()) engine_->requestQuit();
+  if (engine_->quitRequested()) return false;
   try {
     harness_->runFrame(++frame_);
     if (recorder_) recorder_->afterFrame();

@@ -5,6 +5,7 @@
 #include <link.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <spawn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,38 @@ void pinLoadedLibraries() {
         return 0;
       },
       nullptr);
+}
+
+// The game in a window as its own process, standard input and output on /dev/null and its
+// standard error closed (errFd -1) or on errFd.
+pid_t spawnGame(const std::vector<std::string>& args, int errFd) {
+  std::vector<std::string> all{std::string(BRUNT_BINARY_DIR) + "/app/the-brunt"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (errFd < 0) posix_spawn_file_actions_addclose(&actions, 2);
+  else posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The wait status once the process ends, or nothing after `seconds` (it is killed then).
+std::optional<int> waitFor(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(50000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  return std::nullopt;
 }
 
 class Window : public ::testing::Test {
@@ -394,6 +427,93 @@ TEST_F(Window, AGamePlayedWithAPadReplaysFromItsRecording) {
   const auto playedRows = lines("played.csv");
   ASSERT_EQ(playedRows.size(), 201u);
   EXPECT_EQ(playedRows, lines("replayed.csv"));
+}
+
+// Standard error closed, or a pipe nobody reads any more: the game in a window still runs
+// to its last frame and ends with status 0 (a timeout is the failure).
+TEST_F(Window, TheGameEndsByItselfWithItsStandardErrorClosedOrABrokenPipe) {
+  for (const bool closed : {true, false}) {
+    test::TempDir dir;
+    int fds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);  // a log nobody reads: every write to it is a broken pipe
+    const pid_t pid = spawnGame({"--data-dir", (dir / "data").string(), "--start", "menu", "--frames", "20",
+                                 "--size", "640x480", "--log-level", "info"},
+                                closed ? -1 : fds[1]);
+    ::close(fds[1]);
+    ASSERT_GT(pid, 0);
+    const auto status = waitFor(pid, 60);
+    ASSERT_TRUE(status) << (closed ? "closed" : "broken pipe") << ": the game did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << (closed ? "closed" : "broken pipe") << ": ended by signal "
+                                    << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << (closed ? "closed" : "broken pipe");
+  }
+}
+
+// SIGHUP (the terminal gone) ends the game in a window as closing it does: status 0, the
+// window's size kept for the next start.
+TEST_F(Window, AHangupEndsTheGameAsClosingTheWindowDoes) {
+  test::TempDir dir;
+  int fds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = spawnGame({"--data-dir", (dir / "data").string(), "--start", "menu", "--size", "640x480",
+                               "--log-level", "info"},
+                              fds[1]);
+  ::close(fds[1]);
+  ASSERT_GT(pid, 0);
+  // Once the first frame is on the screen, the hangup.
+  std::string log;
+  pollfd p{fds[0], POLLIN, 0};
+  while (log.find("first frame shown") == std::string::npos && ::poll(&p, 1, 30000) > 0) {
+    char buffer[4096];
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    log.append(buffer, static_cast<size_t>(n));
+  }
+  ASSERT_NE(log.find("first frame shown"), std::string::npos) << log;
+  ::kill(pid, SIGHUP);
+  const auto status = waitFor(pid, 30);
+  ::close(fds[0]);
+  ASSERT_TRUE(status) << "the game did not end";
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  // --data-dir keeps the settings of the run in that folder too.
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "window.cfg")) << "the window's size was not kept";
+}
+
+// A music of 0 channels given through --assets, in a window with sound (SDL's dummy
+// driver): one warning, silence, and the game runs to its end with status 0.
+TEST_F(Window, AMusicOfNoChannelsIsSilenceAndTheGameGoesOn) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "art" / "music");
+  {
+    std::ofstream wav(dir / "art" / "music" / "menu.wav", std::ios::binary);
+    // RIFF, fmt: PCM, 0 channels, 22050 Hz, 8 bits; data: 16 bytes.
+    const unsigned char header[] = {'R', 'I', 'F', 'F', 52, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                    16,  0,   0,   0,   1,  0, 0, 0, 0x22, 0x56, 0, 0, 0, 0, 0, 0,
+                                    0,   0,   8,   0,   'd', 'a', 't', 'a', 16, 0, 0, 0};
+    wav.write(reinterpret_cast<const char*>(header), sizeof header);
+    wav << std::string(16, '\x80');
+  }
+  int fds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t pid = spawnGame({"--data-dir", (dir / "data").string(), "--assets", (dir / "art").string(), "--start",
+                               "menu", "--frames", "20", "--size", "640x480", "--log-level", "warn"},
+                              fds[1]);
+  ::close(fds[1]);
+  ASSERT_GT(pid, 0);
+  std::string log;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) log.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  const auto status = waitFor(pid, 60);
+  ASSERT_TRUE(status) << log;
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0) << "\n" << log;
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << log;
+  size_t warned = 0;
+  for (size_t at = 0; (at = log.find("music unreadable: music/menu.mp3 (it claims 0 channels", at)) != std::string::npos; ++at)
+    ++warned;
+  EXPECT_EQ(warned, 1u) << log;
 }
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -584,3 +585,110 @@ TEST_F(AudioTest, MixerStopKeepsThePlaceAndRewindGoesBack) {
 }
 
 }  // namespace
+
+// ---- Headers checked before the device sees a file ----------------------------
+
+namespace {
+
+// A PCM WAV of silence as its header describes it (the header may lie about the channels).
+void writeWavOf(const fs::path& file, int channels, std::uint32_t rate, double seconds) {
+  fs::create_directories(file.parent_path());
+  const std::uint32_t frameBytes = channels > 0 ? static_cast<std::uint32_t>(channels) : 1;  // 8-bit
+  const auto bytes = static_cast<std::uint32_t>(seconds * rate) * frameBytes;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+  auto u16 = [&](std::uint32_t v) { out.put(static_cast<char>(v & 0xFF)); out.put(static_cast<char>((v >> 8) & 0xFF)); };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(static_cast<std::uint32_t>(channels));
+  u32(rate);
+  u32(rate * static_cast<std::uint32_t>(channels));
+  u16(static_cast<std::uint32_t>(channels));
+  u16(8);
+  out.write("data", 4);
+  u32(bytes);
+  out << std::string(bytes, '\x80');
+}
+
+// An AIFF header of 0 channels at 44.1 kHz, 1000 frames.
+void writeSilentAiff(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  const unsigned char bytes[] = {'F', 'O', 'R', 'M', 0, 0, 0, 46,   'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M',
+                                 0,   0,   0,   18,  0, 0, 0, 0,    3,   232, 0,   16,  0x40, 0x0e, 0xac, 0x44,
+                                 0,   0,   0,   0,   0, 0, 'S', 'S', 'N', 'D', 0,   0,   0,   8,    0,    0,
+                                 0,   0,   0,   0,   0, 0};
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// The generated music (real Ogg Vorbis, about 24 s), once or chained twice (48 s: a chain of
+// streams plays one after the other).
+void copyMenuMusic(const fs::path& file, int times) {
+  fs::create_directories(file.parent_path());
+  std::ifstream in(fs::path(BRUNT_TEST_ASSET_DIR) / "music/menu.ogg", std::ios::binary);
+  const std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(ogg.size(), 1000u);
+  std::ofstream out(file, std::ios::binary);
+  for (int i = 0; i < times; ++i) out << ogg;
+}
+
+}  // namespace
+
+TEST_F(AudioTest, SoundsAreCheckedFromTheirHeaderBeforeTheDevice) {
+  writeWavOf(builtin() / "music/menu.wav", 0, 22050, 1);  // 0 channels: the mixer would divide by them
+  writeSilentAiff(builtin() / "music/country.aiff");
+  writeWavOf(builtin() / "sound/long.wav", 1, 8000, 40);  // 40 s: too long for an effect, fine as music
+  copyMenuMusic(builtin() / "sound/chained.ogg", 2);
+  copyMenuMusic(builtin() / "sound/once.ogg", 1);
+  writeWavOf(builtin() / "sound/short.wav", 2, 22050, 0.5);
+  const struct Case {
+    const char* path;
+    bool effect;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"music/menu.wav", false, "claims 0 channels"},
+      {"music/country.aiff", false, "claims 0 channels"},
+      {"sound/long.wav", true, "lasts 40 s, longer than an effect may (30 s)"},
+      {"sound/long.wav", false, nullptr},
+      {"sound/chained.ogg", true, "lasts 48 s"},
+      {"sound/once.ogg", true, nullptr},
+      {"sound/short.wav", true, nullptr},
+  };
+  AssetLocator assets(builtin(), std::nullopt);
+  auto audio = makeNullAudio(assets);
+  for (const Case& c : cases) {
+    const size_t before = warnings_.size();
+    const SoundHandle h = c.effect ? audio->loadSound(c.path) : audio->loadStream(c.path);
+    ASSERT_NE(h, kNoSound) << c.path;
+    const std::vector<std::string> said(warnings_.begin() + static_cast<std::ptrdiff_t>(before), warnings_.end());
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(audio->soundFile(h).has_value()) << c.path;
+      EXPECT_TRUE(said.empty()) << c.path << ": " << said.front();
+    } else {
+      EXPECT_FALSE(audio->soundFile(h).has_value()) << c.path << " was not refused";
+      ASSERT_EQ(said.size(), 1u) << c.path;
+      EXPECT_NE(said[0].find(c.path), std::string::npos) << said[0];
+      EXPECT_NE(said[0].find(c.refusal), std::string::npos) << said[0];
+    }
+  }
+  // A refused music is silence, and the game asks for it as ever.
+  audio->playMusic(audio->loadStream("music/menu.wav"));
+  EXPECT_EQ(audio->musicState(), MusicState::Playing);
+  EXPECT_EQ(warningsAbout("music/menu.wav"), 1) << "one warning";
+}
+
+// The real device on SDL's dummy driver: a music of 0 channels is silence, not a crash.
+TEST_F(AudioTest, MixerPlaysARefusedMusicAsSilence) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  writeWavOf(builtin() / "music/menu.wav", 0, 22050, 1);
+  writeWavOf(builtin() / "sound/jump1.wav", 1, 22050, 0.25);
+  AssetLocator assets(builtin(), std::nullopt);
+  auto audio = makeMixerAudio(assets);
+  ASSERT_EQ(audio->backendName(), "mixer");
+  audio->playMusic(audio->loadStream("music/menu.mp3"));
+  EXPECT_EQ(audio->musicState(), MusicState::Playing);
+  EXPECT_EQ(warningsAbout("claims 0 channels"), 1);
+  EXPECT_GE(audio->play(audio->loadSound("sound/jump1.mp3")), Audio::kFirstEffectChannel) << "the effects still play";
+}

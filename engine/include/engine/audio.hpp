@@ -47,7 +47,9 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   // Loading never fails: a missing or unreadable file gives a handle that plays
-  // silence (with one warning). Loading the same path again returns the same handle.
+  // silence (with one warning). Every file's header is checked before the device sees it
+  // (channels, rate; an effect, decoded whole, may last at most 30 s; music is streamed).
+  // Loading the same path again returns the same handle.
   // Only an empty path gives kNoSound.
   virtual SoundHandle loadSound(std::string_view gamePath) = 0;   // an effect
   virtual SoundHandle loadStream(std::string_view gamePath) = 0;  // a music stream

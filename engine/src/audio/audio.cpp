@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/log.hpp"
+#include "src/audio/sound_header.hpp"
 
 namespace brunt::engine {
 
@@ -92,7 +93,14 @@ Audio::Loaded Audio::registerSound(std::string_view gamePath, SoundKind kind) {
   if (auto found = cache.find(key); found != cache.end()) return {found->second, false};
 
   SoundEntry added{key, kind, assets_.findSound(gamePath)};
-  if (!added.file) assets_.warnMissing(kind == SoundKind::Effect ? "sound" : "music", gamePath);
+  const char* what = kind == SoundKind::Effect ? "sound" : "music";
+  if (!added.file) {
+    assets_.warnMissing(what, gamePath);
+  } else if (const SoundHeader header = checkSound(*added.file, kind == SoundKind::Effect); !header.ok) {
+    // Refused before the device sees it, as a picture is: one warning, then silence.
+    assets_.warnUnreadable(what, gamePath, header.why);
+    added.file.reset();
+  }
   const auto handle = static_cast<SoundHandle>(entries_.size());
   entries_.push_back(std::move(added));
   cache.emplace(std::move(key), handle);

@@ -209,7 +209,7 @@ bool copyToNewTemp(const fs::path& source, const fs::path& beside, fs::path& tem
     return false;
   }
   return writeNewTemp(
-      beside, st.st_mode & 07777,
+      beside, (st.st_mode & 07777) | S_IRUSR | S_IWUSR,
       [&](int fd) {
         char buffer[16384];
         while (true) {
