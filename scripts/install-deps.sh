@@ -18,8 +18,10 @@ packages=(
   help2man man-db
 )
 if [ "${1:-}" = "--web" ]; then
-  # emscripten and its node, dpkg-dev for apt-get source, Chromium and node's WebSocket for the test.
-  packages=(emscripten chromium dpkg-dev python3 node-ws)
+  # emscripten and its node, dpkg-dev for apt-get source; the data made small with pngquant,
+  # optipng and fontTools' subsetter (fonttools); Chromium, Firefox ESR (in a window under
+  # Xvfb) and node's WebSocket for the test.
+  packages=(emscripten chromium dpkg-dev python3 node-ws pngquant optipng fonttools firefox-esr xvfb xauth)
   # npm for the service worker's generator: Debian's package, unless the node installed
   # brings its own.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -129,7 +129,8 @@ cmake --build "$native" -j"$jobs" --target the-brunt
 echo "== web build"
 emcmake cmake -S "$root" -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DBRUNT_WERROR=ON \
   -DBRUNT_WEB_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBRUNT_ASSET_DIR="$native/assets" \
-  -DBRUNT_WEB_SITE="$web/site" -DBRUNT_WEB_NODE_MODULES="$web/npm/node_modules" >/dev/null
+  -DBRUNT_WEB_SITE="$web/site" -DBRUNT_WEB_NODE_MODULES="$web/npm/node_modules" \
+  -DBRUNT_WEB_DATA_JOBS="$jobs" >/dev/null
 cmake --build "$web/cmake" -j"$jobs"
 echo "web: the page is $web/site/index.html"
 

@@ -33,7 +33,9 @@ const build = hash.digest('hex').slice(0, 12);
 generateSW({
   swDest: path.join(site, 'sw.js'),
   globDirectory: site,
-  globPatterns: ['index.html', 'index.js', 'index.wasm', '*.data', 'manifest.webmanifest', 'icons/*.png'],
+  // The data packages are each a loader script and its .data (data_packages.js picks them).
+  globPatterns: ['index.html', 'index.js', 'index.wasm', 'data_packages.js', 'brunt-data-*.js', '*.data',
+                 'manifest.webmanifest', 'icons/*.png'],
   globIgnores: runtime,
   // The data packages are large; the budget of the whole page is watched elsewhere.
   maximumFileSizeToCacheInBytes: 256 * 1024 * 1024,

@@ -111,6 +111,7 @@ struct SceneRun {
   std::set<PictureRequest> pictures;
   std::vector<std::string> scenesSeen;
   bool x2Images = false;
+  bool x2Sheets = false;
 };
 
 void noteNewRequests(const engine::Engine& engine, const std::string& scene, SceneRun& run) {
@@ -144,6 +145,7 @@ SceneRun runScene(const std::string& scene, const DataPreset& preset, const Scre
   run.missing = engine.assets().missing();
   run.pictures = engine.display().pictureRequests();
   run.x2Images = engine.screen().useX2Images();
+  run.x2Sheets = engine.screen().useX2Sheets();
   return run;
 }
 
@@ -166,6 +168,25 @@ const AssetManifest& manifest() {
 bool isX2Path(std::string_view path) {
   const auto dot = path.rfind('.');
   return dot != std::string_view::npos && dot >= 3 && path.substr(dot - 3, 3) == "-x2";
+}
+
+// "a/b-x2.png" -> "a/b.png"
+std::string plainName(const std::string& x2Path) {
+  const auto dot = x2Path.rfind('.');
+  return x2Path.substr(0, dot - 3) + x2Path.substr(dot);
+}
+
+// The variants the browser's common data holds beside the pictures made in one size.
+const std::set<std::string>& readAtEverySize() {
+  static const std::set<std::string> list = [] {
+    std::set<std::string> out;
+    std::ifstream in(std::string(BRUNT_SOURCE_DIR) + "/app/web/read_at_every_size.txt");
+    EXPECT_TRUE(in) << "no app/web/read_at_every_size.txt";
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+  }();
+  return list;
 }
 
 std::string sizeText(double w, double h) {
@@ -290,6 +311,23 @@ void checkRun(const SceneRun& run, Findings& findings) {
     auto it = run.requestedBy.find(r.path);
     const std::string& start = run.scenesSeen.front();
     checkPicture(r, run.x2Images, start, it == run.requestedBy.end() ? start : it->second, findings);
+  }
+  // The browser downloads the pictures of one resolution only (app/web/pack_data.py): the
+  // "-x2" files, or the plain files that have one, besides what every device gets (the
+  // pictures made in one size, and the variants listed as read at every size). A screen that
+  // takes the "-x2" files by both rules must read no plain file that has a variant (an image
+  // asked for by its plain name reads the variant there), and a screen that takes neither no
+  // variant of the double-size data, or the device's package would lack it.
+  const bool both = run.x2Images && run.x2Sheets, neither = !run.x2Images && !run.x2Sheets;
+  for (const auto& r : run.pictures) {
+    if (!manifest().find(r.path)) continue;
+    const std::string scene = run.requestedBy.count(r.path) ? run.requestedBy.at(r.path) : run.scenesSeen.front();
+    if (both && !isX2Path(r.path) && r.kind != PictureRequest::Kind::Image && manifest().find(engine::x2Name(r.path)))
+      findings.add(r.path + ": read as the plain file on a screen that takes the -x2 files, so the browser's "
+                   "double-size data lacks it", scene);
+    if (neither && isX2Path(r.path) && manifest().find(plainName(r.path)) && !readAtEverySize().count(r.path))
+      findings.add(r.path + ": read on a screen that takes the plain files, so the browser's plain data lacks it "
+                   "(list it in app/web/read_at_every_size.txt)", scene);
   }
 }
 

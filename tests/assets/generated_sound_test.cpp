@@ -2,6 +2,7 @@
 // dummy driver here) reads every one the game asks for, by the game's own names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace brunt::test {
 namespace {
 
 TEST(GeneratedSound, TheMixerReadsEveryMadeSoundByTheGamesName) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   const AssetManifest manifest = AssetManifest::read(BRUNT_TEST_ASSET_DIR);
   std::vector<std::string> warnings;
   engine::log::setSink([](engine::LogLevel level, std::string_view text, void* into) {
