@@ -27,8 +27,12 @@ bool needsWrapping(std::string_view text, const TextStyle& style) {
   return style.wrapWidthPx > 0 || text.find('\n') != std::string_view::npos;
 }
 
-// Measurements are asked for on every layout; keep the last few hundred.
-constexpr size_t kMeasureCacheLimit = 512;
+// Measurements are asked for on every layout; keep the last few hundred (a key is the text
+// and its style, so the bound is in bytes: a long wrapped text counts for what it holds).
+constexpr size_t kMeasureCacheBytes = 256 << 10;
+constexpr size_t kMeasureEntryBytes = 96;  // a map node and its small string, about
+// Each open font keeps a cache of its recent glyphs (a few hundred KiB at large sizes).
+constexpr size_t kOpenFontLimit = 24;
 
 }  // namespace
 
@@ -67,6 +71,13 @@ TTF_Font* FontLibrary::font(std::string_view gameName, float pixelSize) {
   const int px = pixelsOf(pixelSize);
   const auto key = std::make_pair(std::string(gameName), px);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
+  if (open_.size() >= kOpenFontLimit) {
+    // No caller keeps a font past its own call: the oldest can close.
+    const auto oldest = openOrder_.front();
+    TTF_CloseFont(open_[oldest]);
+    open_.erase(oldest);
+    openOrder_.erase(openOrder_.begin());
+  }
   TTF_Font* opened = TTF_OpenFont(f.file->c_str(), px);
   if (!opened) {
     log::warn("fonts: cannot open " + f.file->string() + ": " + TTF_GetError() + "; its texts are not drawn");
@@ -75,6 +86,7 @@ TTF_Font* FontLibrary::font(std::string_view gameName, float pixelSize) {
     return nullptr;
   }
   open_.emplace(key, opened);
+  openOrder_.push_back(key);
   return opened;
 }
 
@@ -100,7 +112,12 @@ Vec2 FontLibrary::measure(std::string_view utf8, const TextStyle& style) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) size = {static_cast<float>(w), static_cast<float>(h)};
   }
-  if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
+  const size_t bytes = key.size() + kMeasureEntryBytes;
+  if (measuredBytes_ + bytes > kMeasureCacheBytes) {
+    measured_.clear();
+    measuredBytes_ = 0;
+  }
+  measuredBytes_ += bytes;
   measured_.emplace(std::move(key), size);
   return size;
 }

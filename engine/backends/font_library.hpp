@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,8 +48,12 @@ class FontLibrary {
   };
   Face& face(std::string_view gameName);
   std::map<std::string, Face, std::less<>> faces_;
+  // Fonts open at a pixel size, with the order they were opened in (a window resized
+  // through many sizes opens one at each: the oldest close first).
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::vector<std::pair<std::string, int>> openOrder_;
   std::map<std::string, Vec2, std::less<>> measured_;  // a text's size, by text and style
+  size_t measuredBytes_ = 0;
   bool ready_ = false;
 };
 

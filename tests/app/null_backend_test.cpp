@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "app_test_support.hpp"
 #include "backends/font_library.hpp"
@@ -86,6 +87,33 @@ TEST(Fonts, AMissingFontIsLoggedOnceAndDrawsNothing) {
     EXPECT_EQ(fonts.render("hello", style), nullptr);
   }
   EXPECT_EQ(log.count("NoSuchFont"), 1u);
+}
+
+// A window resized through many sizes opens the font at each: the library keeps only the
+// last ones open, and a size it closed opens again, measuring and drawing as before.
+TEST(Fonts, ManySizesInTurnMeasureAndDrawAsTheFirstTime) {
+  engine::backends::FontLibrary fonts;
+  engine::TextStyle style;
+  style.font = "FrancoisOne";
+  std::vector<engine::Vec2> first;
+  for (int round = 0; round < 2; ++round) {
+    for (int px = 10; px < 70; px += 2) {
+      style.pixelSize = static_cast<float>(px);
+      const engine::Vec2 size = fonts.measure("Road 66", style);
+      SDL_Surface* drawn = fonts.render("Road 66", style);
+      ASSERT_NE(drawn, nullptr) << px;
+      EXPECT_EQ(drawn->h, static_cast<int>(size.y)) << px;
+      SDL_FreeSurface(drawn);
+      if (round == 0) {
+        if (!first.empty()) {
+          EXPECT_GT(size.x, first.back().x) << px;
+        }
+        first.push_back(size);
+      } else {
+        EXPECT_EQ(size.x, first[static_cast<size_t>(px - 10) / 2].x) << px;
+      }
+    }
+  }
 }
 
 TEST(PictureSize, ReadsPngAndBmpHeaders) {
