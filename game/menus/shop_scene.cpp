@@ -117,6 +117,10 @@ class ShopScene : public SceneTemplate<ShopVisit> {
       v.items[i] = picture;
     }
     showLevels();
+    // A run left for the shop takes a used dynamite or boost away in its exit, which comes
+    // after this screen is built: the pictures follow the store on every frame from the
+    // first one of the fade in, so a used item never shows as still held.
+    v.visit.everyFrame([this] { showLevels(); });
 
     v.selectFrame = place.image("selectFrame", "interface/shop/selection.png", 80, 70, {});
     v.selectFrame->isVisible = false;
@@ -162,9 +166,6 @@ class ShopScene : public SceneTemplate<ShopVisit> {
 
   void entered() override {
     playMenuMusic(*shared_);
-    // The run left for the shop takes a used dynamite or boost away in its exit, which comes
-    // after this screen was built: the pictures follow the store as it is now.
-    showLevels();
     v_->visit.everyFrame([this] { updateText(); });
     v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
