@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kPageStartScale = 2;
 constexpr float kPromptBelowMiddle = 150;
+constexpr float kPromptBandH = 21, kPromptBandAlpha = 0.72f;
 constexpr int kLeaveFadeMs = 150;
 
 struct Page {
@@ -60,10 +61,11 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
       page->alpha = i == 0 ? 1 : 0;
       v_->pages.push_back({page, i == 0});
     }
-    place
-        .sprite("continu", {"anim/continu.png", 139, 13, 10, "blink", 800, 0, 278, 24},
-                {.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle})
-        ->play();
+    // The prompt's white letters lie over the bottom of the pages: a dark band across the
+    // screen behind them keeps them readable over any page.
+    const At promptAt{.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle};
+    place.rect("continuBand", engine::kWidestContent, kPromptBandH, {0, 0, 0, kPromptBandAlpha}, promptAt);
+    place.sprite("continu", {"anim/continu.png", 139, 13, 10, "blink", 800, 0, 278, 24}, promptAt)->play();
 
     probes().add("pagesShown", [this] {
       const auto shown =

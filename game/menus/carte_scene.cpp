@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/amount_text.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
@@ -24,6 +25,10 @@ constexpr int kSlideToMenuMs = 200;
 constexpr int kFadeToLoadingMs = 150;
 constexpr int kFadeToTutorialMs = 200;
 constexpr float kCardW = 230, kCardH = 150;
+// A best score's left edge on its card, and the room it has before the endless button
+// (100 wide, 60 left of the card's right edge) with a little gap.
+constexpr float kScoreLeft = -kCardW / 2 + 20;
+constexpr float kScoreRoom = (kCardW / 2 - 60 - 100 / 2) - 6 - kScoreLeft;
 constexpr float kOutOfSight = -1000;  // the answered prompt moves up by this much
 
 enum City { kRoad = 0, kMontreal = 1, kParis = 2 };
@@ -161,9 +166,10 @@ class CarteScene : public SceneTemplate<CarteVisit> {
 
   // Best scores on the left of the card; a score the box lacks prints as 0.
   engine::Text* scoreText(engine::Group& card, const char* name, double score, float dy) {
-    auto* text = shared_->engine.display().newText(card, formatNumber(score), -kCardW / 2 + 20, dy, "FrancoisOne", 25);
+    auto* text = shared_->engine.display().newText(card, "", kScoreLeft, dy, "FrancoisOne", 25);
     text->anchorX = 0;
     text->name = name;
+    showAmount(*text, score, kScoreRoom);
     return text;
   }
 

@@ -66,7 +66,7 @@ class OptionScene : public SceneTemplate<OptionVisit> {
 
     const float cx = screen.centerX();
     SceneBuilder place(engine, view);
-    place.image("background", "interface/wall.png", 675, 384, {.x = cx, .y = screen.centerY()});
+    place.image("background", "interface/wall.png", engine::kWidestContent, 384, {.x = cx, .y = screen.centerY()});
     place.image("btBack", "interface/btBack.png", 60, 61, {.x = screen.leftEdge() + 30, .y = screen.topEdge() + 30.5f})
         ->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/amount_text.hpp"
 #include "game/common/goal_unlock.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
@@ -45,6 +46,7 @@ constexpr float kTitleX = 400, kTitleY = 24;
 constexpr float kInfoX = 345, kInfoY = 50, kInfoW = 110, kInfoH = 76;
 constexpr float kBuyX = 400, kBuyY = 185, kBuyW = 120, kBuyH = 90;
 constexpr float kPriceX = 384, kPriceFirstY = 176, kPriceStep = 18;
+constexpr float kPriceRoom = kBuyX + kBuyW / 2 - 8 - kPriceX;  // to the buy button's rim
 
 // The runs whose results can send the player here and back again.
 constexpr std::string_view kCityRuns[] = {"route66", "montreal", "paris"};
@@ -115,6 +117,10 @@ class ShopScene : public SceneTemplate<ShopVisit> {
       v.items[i] = picture;
     }
     showLevels();
+    // A run left for the shop takes a used dynamite or boost away in its exit, which comes
+    // after this screen is built: the pictures follow the store on every frame from the
+    // first one of the fade in, so a used item never shows as still held.
+    v.visit.everyFrame([this] { showLevels(); });
 
     v.selectFrame = place.image("selectFrame", "interface/shop/selection.png", 80, 70, {});
     v.selectFrame->isVisible = false;
@@ -160,9 +166,6 @@ class ShopScene : public SceneTemplate<ShopVisit> {
 
   void entered() override {
     playMenuMusic(*shared_);
-    // The run left for the shop takes a used dynamite or boost away in its exit, which comes
-    // after this screen was built: the pictures follow the store as it is now.
-    showLevels();
     v_->visit.everyFrame([this] { updateText(); });
     v_->visit.onKeyPress({"Escape"}, [this] { return goBack(); });
   }
@@ -179,7 +182,7 @@ class ShopScene : public SceneTemplate<ShopVisit> {
   }
 
   void showPrice(const Amounts& amounts) {
-    for (size_t c = 0; c < amounts.size(); ++c) v_->costs[c]->setText(formatNumber(amounts[c]));
+    for (size_t c = 0; c < amounts.size(); ++c) showAmount(*v_->costs[c], amounts[c], kPriceRoom);
   }
 
   // upgrade01_price .. upgrade10_price.

@@ -1,6 +1,6 @@
 #include "game/menus/wallet_panel.hpp"
 
-#include "game/common/scene_support.hpp"
+#include "game/common/amount_text.hpp"
 
 namespace brunt::game {
 
@@ -8,6 +8,7 @@ namespace {
 constexpr float kWidth = 110, kHeight = 76;
 constexpr float kMargin = 4;
 constexpr float kTextX = 40;                    // from the picture's left edge
+constexpr float kTextRight = 104;               // the amounts end before the picture's rim
 constexpr float kRows[] = {18, 38, 58};         // from its top
 constexpr const char* kNames[] = {"walletUsa", "walletCan", "walletEur"};
 }  // namespace
@@ -20,6 +21,7 @@ engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, co
   display.pin(*panel, {engine::HEdge::Left, kMargin, engine::VEdge::Bottom, -kMargin - kHeight});
   auto* picture = display.newImage(*panel, "interface/wallet.png", kWidth, kHeight);
   picture->anchorX = picture->anchorY = 0;
+  picture->name = "walletPicture";
   for (int i = 0; i < kCurrencyCount; ++i) {
     auto* text = display.newText(*panel, "", kTextX, kRows[i], "FrancoisOne", 14);
     text->anchorX = 0;
@@ -33,7 +35,7 @@ engine::Group* makeWalletPanel(engine::Engine& engine, engine::Group& parent, co
 void showWallet(engine::Group& panel, const Progress& progress) {
   for (const WalletInfo& w : kWallets) {
     auto* text = dynamic_cast<engine::Text*>(panel.findByName(kNames[static_cast<size_t>(w.currency)]));
-    if (text) text->setText(formatNumber(progress.money(w.currency)));
+    if (text) showAmount(*text, progress.money(w.currency), kTextRight - kTextX);
   }
 }
 

@@ -17,6 +17,14 @@ namespace {
 constexpr const char* kDir = "minigame/bruntfall/";
 constexpr float kGroundTop = 331;
 constexpr float kGroundPictureTop = 329;
+// The words over the dim: "PAUSED" above the resume button; at the end, from the top, a new
+// best, the score, "GAME OVER" (at 170), the two buttons (at 215) and the best.
+constexpr float kPausedY = 140;
+constexpr float kNewBestY = 80, kFinalScoreY = 126, kBestY = 252;
+const TextStyle kWordsText{"PixelSix", 32, {1, 1, 1, 1}};
+const TextStyle kFinalText{"PixelSix", 28, {1, 0.83f, 0.36f, 1}};
+const TextStyle kBestText{"PixelSix", 22, {1, 1, 1, 1}};
+const TextStyle kNewBestText{"PixelSix", 26, {1, 0.35f, 0.6f, 1}};
 
 std::string asset(const char* file) { return std::string(kDir) + file; }
 
@@ -55,7 +63,7 @@ void addObstacle(FallGame& g, ObstaclePool& pool, std::string name, engine::Disp
 }
 
 void buildHero(FallGame& g) {
-  SheetChoice sheet = loadSheet(g.engine, asset("spriteBrunt8bit3.png"), 60, 79, 6);
+  SheetChoice sheet = loadSheet(g.engine, asset("spriteBrunt8bit3.png"), static_cast<int>(kHeroFrameW), 79, 6);
   g.heroSheet = sheet.sheet;
   g.spriteScale = sheet.spriteScale;
   // The jump pose is held on its first frame: the sequence never plays on.
@@ -178,6 +186,12 @@ void buildFallGame(FallGame& g, const OutlineSet* outlines) {
                   {HEdge::Left, 42 + 78, VEdge::Bottom, -32});
   g.right->xScale = -1;
 
+  // The pause and the end dim everything behind their words and buttons, the cabinet's
+  // sides included, as far as any screen shows.
+  g.dim = g.place.rect("dim", engine::kWidestContent, engine::kContentHeight, {0, 0, 0, 1},
+                       {.x = engine::kContentWidth / 2, .y = engine::kContentHeight / 2});
+  g.dim->alpha = 0;
+  g.pausedText = g.place.text("pausedText", "PAUSED", kWordsText, {.x = 256, .y = kPausedY});
   g.btResume = image(g, asset("bt_resume.png"), 46, 46, engine::kContentWidth / 2, engine::kContentHeight / 2,
                      "btResume");
   g.btResume->alpha = 0;
@@ -188,7 +202,14 @@ void buildFallGame(FallGame& g, const OutlineSet* outlines) {
   g.gameOver = image(g, asset("gameover.png"), 269, 29, 256, 170, "gameOver");
   g.replay = image(g, asset("replay.png"), 123, 19, 256 + 72, 215, "replay");
   g.btQuit2 = image(g, asset("quit.png"), 85, 19, 256 - 72, 215, "btQuit_2");
-  for (engine::DisplayObject* o : {g.gameOver, g.replay, g.btQuit2}) o->alpha = 0;
+  g.newBest = g.place.text("newBest", "NEW BEST!", kNewBestText, {.x = 256, .y = kNewBestY});
+  g.finalScore = g.place.text("finalScore", "", kFinalText, {.x = 256, .y = kFinalScoreY});
+  g.bestScore = g.place.text("bestScore", "", kBestText, {.x = 256, .y = kBestY});
+  for (engine::DisplayObject* o : {g.gameOver, g.replay, g.btQuit2, static_cast<engine::DisplayObject*>(g.pausedText),
+                                   static_cast<engine::DisplayObject*>(g.newBest),
+                                   static_cast<engine::DisplayObject*>(g.finalScore),
+                                   static_cast<engine::DisplayObject*>(g.bestScore)})
+    o->alpha = 0;
   g.goalUnlock = placeGoalUnlock(g.place);
 
   auto& audio = g.engine.audio();

@@ -113,6 +113,8 @@ void pause(FallGame& g) {
   g.visit.timers().pauseAll();
   g.btResume->alpha = 1;
   g.btQuit->alpha = 1;
+  g.dim->alpha = kDimAlpha;
+  g.pausedText->alpha = 1;
 }
 
 void resume(FallGame& g) {
@@ -124,6 +126,8 @@ void resume(FallGame& g) {
   g.visit.timers().resumeAll();
   g.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
   g.btResume->alpha = 0;
+  g.dim->alpha = 0;
+  g.pausedText->alpha = 0;
 }
 
 void quit(FallGame& g) { leave(g, "minigame"); }

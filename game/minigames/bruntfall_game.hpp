@@ -37,7 +37,11 @@ inline constexpr int kWalkStep = 7;
 inline constexpr int kImmunityMs = 1000;
 inline constexpr int kGoalScore = 25000;
 inline constexpr float kPickupY = 200;
+inline constexpr float kDimAlpha = 0.6f;  // the world behind the pause and the end
 inline constexpr float kParkedX = -500;
+// The hero's frames are 60 units wide; he wraps around the field while all of him shows,
+// never under the cabinet's sides.
+inline constexpr float kHeroFrameW = 60;
 
 // fallEvent: what appears next (0: nothing pending).
 enum FallEvent { kNoEvent = 0, kScreenEvent = 1, kCarEvent = 2, kCoinEvent = 3, kNerdEvent = 4, kHeartEvent = 5 };
@@ -108,6 +112,9 @@ struct FallGame : VisitValues {
   engine::DisplayObject *left = nullptr, *right = nullptr, *up = nullptr;
   engine::DisplayObject *btPause = nullptr, *btQuit = nullptr, *btResume = nullptr;
   engine::DisplayObject *gameOver = nullptr, *replay = nullptr, *btQuit2 = nullptr;
+  // Over the world while paused or over: the dim, "PAUSED", and the end's score and best.
+  engine::DisplayObject* dim = nullptr;
+  engine::Text *pausedText = nullptr, *finalScore = nullptr, *bestScore = nullptr, *newBest = nullptr;
   std::shared_ptr<engine::ImageSheet> heroSheet;
 
   FallSounds sounds;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/common/amount_text.hpp"
 #include "game/common/goal_unlock.hpp"
 #include "game/data/progress.hpp"
 #include "game/minigames/bruntfall_game.hpp"
@@ -29,8 +30,16 @@ void endGame(FallGame& g) {
   Progress progress{g.shared.gameData};
   if (g.scoreAchievement) progress.win(Achievement::BruntsRising);
   audio.play(g.sounds.gameOver);
-  progress.keepBest(Achievement::BruntsRising, g.score);  // fallScore
+  const double best = progress.counter(Achievement::BruntsRising);  // fallScore
+  const bool newBest = best < g.score;
+  progress.keepBest(Achievement::BruntsRising, g.score);
   progress.save();
+  // The world dims behind the end: the score, the best, and a new best when it is one.
+  g.dim->alpha = kDimAlpha;
+  g.finalScore->setText("SCORE " + wholeAmount(g.score));
+  g.bestScore->setText("BEST " + wholeAmount(newBest ? g.score : best));
+  g.finalScore->alpha = g.bestScore->alpha = 1;
+  g.newBest->alpha = newBest ? 1.0f : 0.0f;
 }
 
 // Step 3: the hero stands still.
@@ -135,12 +144,15 @@ void retire(Pickup& p) {
   p.isGet = false;
 }
 
+// Past an edge of the field the hero comes back at the other, all of him in sight on both
+// sides: the cabinet's sides cover what lies beyond the field.
 void wrap(FallGame& g) {
+  constexpr float half = kHeroFrameW / 2;
   const engine::Vec2 p = g.playerBody->position();
-  if (p.x > engine::kContentWidth)
-    moveTo(g.playerBody, 0, p.y);
-  else if (p.x < 0)
-    moveTo(g.playerBody, 510, p.y);
+  if (p.x > engine::kContentWidth - half)
+    moveTo(g.playerBody, half, p.y);
+  else if (p.x < half)
+    moveTo(g.playerBody, engine::kContentWidth - half, p.y);
 }
 
 Obstacle* obstacleOf(FallGame& g, const engine::Body& body) {

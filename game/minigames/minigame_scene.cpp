@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/common/amount_text.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
@@ -40,6 +41,7 @@ constexpr Row kRows[] = {
      "bruntfall", 205},
 };
 constexpr float kTitleLeft = 40, kScoreRight = 472;
+constexpr float kScoreGap = 8;  // at least this between the title's dots and the best
 constexpr float kPlayBelow = 36;  // from the title line to the button's centre
 constexpr float kPlayW = 138, kPlayH = 32;
 const TextStyle kRowText{"PixelSix", 24, {1, 1, 1, 1}};
@@ -72,12 +74,13 @@ class MinigameScene : public SceneTemplate<MinigameVisit> {
     for (size_t i = 0; i < std::size(kRows); ++i) {
       const Row& row = kRows[i];
       const bool unlocked = progress.unlocked(row.unlock);
-      place.text(row.titleName, unlocked ? row.title : kLockedTitle, kRowText,
-                 {.x = kTitleLeft, .y = row.y, .anchorX = 0});
+      engine::Text* title = place.text(row.titleName, unlocked ? row.title : kLockedTitle, kRowText,
+                                       {.x = kTitleLeft, .y = row.y, .anchorX = 0});
       v_->play[i] = place.image(row.playName, "interface/playMinigame.png", kPlayW, kPlayH,
                                 {.x = unlocked ? kTitleLeft + kPlayW / 2 : kLockedX, .y = row.y + kPlayBelow});
-      place.text(row.scoreName, formatNumber(progress.counter(row.best)) + " pts", kRowText,
-                 {.x = kScoreRight, .y = row.y, .anchorX = 1});
+      // The best keeps clear of the title's dots, however long it grows.
+      engine::Text* best = place.text(row.scoreName, "", kRowText, {.x = kScoreRight, .y = row.y, .anchorX = 1});
+      showAmount(*best, progress.counter(row.best), kScoreRight - (title->x + title->width() + kScoreGap), " pts");
       v_->unlocked[i] = unlocked;
     }
   }

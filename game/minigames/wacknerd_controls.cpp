@@ -1,5 +1,5 @@
 // The buttons of Duru'r'Azir's three states, and the keys that stand for them: Escape or
-// P pauses and resumes. A button acts only while it is shown (at full opacity).
+// P pauses and resumes; a window that loses its focus pauses a game being played. A button acts only while it is shown (at full opacity).
 #include "game/minigames/wacknerd_scene.hpp"
 
 namespace brunt::game {
@@ -46,6 +46,15 @@ void WacknerdScene::attachControls() {
     }
     return false;
   });
+  // Another window, a call or a hidden tab: the clock must not run on without the player.
+  v.focusLost = shared_->engine.input().addSystemListener([this](engine::SystemEvent e) {
+    if (e == engine::SystemEvent::FocusLost && v_ && v_->game.state == WackState::Playing) pause();
+  });
+}
+
+void WacknerdScene::detachControls() {
+  if (v_->focusLost) shared_->engine.input().removeListener(v_->focusLost);
+  v_->focusLost = 0;
 }
 
 void WacknerdScene::pause() {

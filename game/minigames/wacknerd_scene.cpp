@@ -70,6 +70,8 @@ void WacknerdScene::entered() {
   attachControls();
 }
 
+void WacknerdScene::exited() { detachControls(); }
+
 void WacknerdScene::build(engine::Group& view) {
   auto& engine = shared_->engine;
   const auto& screen = engine.screen();

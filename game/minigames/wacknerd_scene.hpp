@@ -44,6 +44,7 @@ struct WackVisit : VisitValues {
   engine::Image *btPause = nullptr, *btQuit = nullptr, *btResume = nullptr;
   engine::Image *replay = nullptr, *btQuit2 = nullptr, *gameOver = nullptr;
   engine::ListenerId popOut = 0;
+  engine::ListenerId focusLost = 0;  // the window's focus, an engine-wide listener
   engine::SoundHandle music = engine::kNoSound, hit = engine::kNoSound;
 };
 
@@ -53,6 +54,7 @@ class WacknerdScene : public SceneTemplate<WackVisit> {
 
   void create(engine::Group& view, const engine::SceneParams& params) override;
   void entered() override;
+  void exited() override;
 
  private:
 
@@ -69,6 +71,7 @@ class WacknerdScene : public SceneTemplate<WackVisit> {
   engine::Image* current() const;
   // wacknerd_controls.cpp: the buttons and keys of the three states.
   void attachControls();
+  void detachControls();
   void pause();
   void resume();
   void quit();

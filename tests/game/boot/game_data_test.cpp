@@ -156,12 +156,13 @@ TEST_F(GameDataTest, NumbersOutOfTheirRangeAreBroughtIntoItAfterTheFileIsKeptAsi
     EXPECT_EQ(*data().read(c.key), c.value) << c.key;
   }
   EXPECT_TRUE(logged("out of range: costSpeed2, lifeLimit, moneyCan, moneyUsa, posRoad, road66, speedLimit, volume"));
-  // The screens show what the box now holds: the menu's wallet, in whole dollars.
+  // The screens show what the box now holds: the menu's wallet, the largest amount there
+  // is, shortened to fit its panel.
   boot("menu");
   frames(1);
   const auto* wallet = dynamic_cast<const engine::Text*>(find("walletUsa"));
   ASSERT_NE(wallet, nullptr);
-  EXPECT_EQ(wallet->text(), "1000000000000");
+  EXPECT_EQ(wallet->text(), "1T");
 }
 
 TEST_F(GameDataTest, AStartSceneThatDoesNotExistWritesNothing) {

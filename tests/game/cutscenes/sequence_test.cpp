@@ -116,6 +116,34 @@ TEST_P(EverySequence, FirstPageAloneThenATapAPageAndOneMoreToLeave) {
   }
 }
 
+// The prompt's white letters lie over the bottom of the pages. On every screen shape a dark
+// band lies under them, over every page, across the whole visible width; the prompt is on
+// the screen.
+TEST_P(EverySequence, ThePromptReadsOnABandOverEveryPage) {
+  const SequenceCase& c = GetParam();
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    open(c.scene, R"({"paris": 1})");
+    for (int shown = 2; shown <= c.pages; ++shown) {
+      tapAnywhere(1);
+      frames(6);
+    }
+    ASSERT_EQ(pagesShown(), c.pages);
+    const engine::DisplayObject* band = find("continuBand");
+    const engine::DisplayObject* prompt = find("continu");
+    ASSERT_NE(band, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    const engine::Screen& screen = engine().screen();
+    EXPECT_TRUE(inside(prompt->contentBounds(), screen.visibleArea()));
+    EXPECT_TRUE(inside(prompt->contentBounds(), band->contentBounds()));
+    EXPECT_LE(band->contentBounds().xMin, screen.leftEdge());
+    EXPECT_GE(band->contentBounds().xMax, screen.rightEdge());
+    EXPECT_TRUE(drawnAbove(*prompt, *band));
+    for (int i = 1; i <= c.pages; ++i) EXPECT_TRUE(drawnAbove(*band, *find("page" + std::to_string(i)))) << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sequences, EverySequence,
                          ::testing::Values(SequenceCase{"story", 4, "music/intro.mp3", "intro", "loading", 172},
                                            SequenceCase{"ending", 4, "music/theUse.mp3", "credit", "carte", 192},

@@ -41,6 +41,24 @@ class OptionTest : public GameFixture {
   }
 };
 
+// On every screen shape the wall covers all of what shows (no sliver of the bars beside it)
+// and every control and caption is on the screen.
+TEST_F(OptionTest, TheWallFillsEveryScreenAndTheControlsAreOnIt) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    open(R"({"paris": 1})");
+    const engine::Rect shows = engine().screen().visibleArea();
+    ASSERT_NE(find("background"), nullptr);
+    EXPECT_TRUE(inside(shows, find("background")->contentBounds()));
+    for (const char* name : {"btBack", "moin", "volumeControl", "plus", "volumeTitre", "tutorial", "tutorialTitre",
+                             "btNews", "resetTitre"}) {
+      ASSERT_NE(find(name), nullptr) << name;
+      EXPECT_TRUE(inside(find(name)->contentBounds(), shows)) << name;
+    }
+  }
+}
+
 TEST_F(OptionTest, TenStepsDownReachSilenceAndTenUpReturnExactlyToFull) {
   open();
   EXPECT_EQ(data().number("volume"), 1.0);

@@ -236,6 +236,23 @@ TEST_F(ShopTest, ABoostIsBuyableAgainOnlyAfterARunUsedIt) {
   }
 }
 
+// The run takes a used item away as it is left, after the shop was built: the shop shows
+// it gone from the very first frame of the fade, not "1 RUN" until the fade is over.
+TEST_F(ShopTest, AnItemUsedInTheRunShowsGoneFromTheFirstFrame) {
+  startRun("route66", R"({"dynamite": 1})");
+  ASSERT_TRUE(run().state.hasDynamite);
+  run().state.hasDynamite = false;  // blown on a car
+  run().hero.life = 0.05;
+  frames(48 + 16);
+  tap("btShop");
+  for (int frame = 1; frame <= 10; ++frame) {
+    frames(1);
+    ASSERT_EQ(scene(), "shop");
+    EXPECT_EQ(num("@upgrade07.frame"), 1) << "frame " << frame << " of the shop";
+  }
+  EXPECT_EQ(data().number("dynamite"), 0);
+}
+
 TEST_F(ShopTest, TheLastPermanentLevelPlaysTheGoalOnceAndOneShotsChangeNothing) {
   // Everything bought but the last Iron Will level.
   open(R"({"speedLimit": 6, "lifeLimit": 4, "dashLimit": 5, "multiplier": 4, "startSpeed": 3, "hitSpeed": 2,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -156,7 +157,7 @@ TEST_F(FallTest, WalkingIsSevenUnitsAFrameAlsoInTheAirAndWrapsAtTheEdges) {
   struct Case {
     const char* button;
     float from, to;
-  } cases[] = {{"right", 508, 0}, {"left", 3, 510}, {"right", 200, 207}, {"left", 200, 193}};
+  } cases[] = {{"right", 480, 30}, {"left", 35, 482}, {"right", 200, 207}, {"left", 200, 193}};
   for (const auto& c : cases) {
     startOnGround();
     FallGame& g = game();
@@ -548,6 +549,130 @@ TEST_F(FallTest, QuittingStoresNothingAndReplayBuildsANewGame) {
 }
 
 // Pools only: a game that plays for a while makes no body and no picture.
+// What the pause and the end put over the world, on every screen shape: a dim over all of
+// what shows, the world's every falling thing, pickup, the hero and the cabinet's sides
+// behind it, and the words and buttons over it, on the screen and clear of each other.
+class FallLayoutTest : public FallTest {
+ protected:
+  void expectDimmedWorld() {
+    const engine::DisplayObject* dim = find("dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->alpha, 0.4f);
+    EXPECT_TRUE(inside(engine().screen().visibleArea(), dim->contentBounds()));
+    FallGame& g = game();
+    std::vector<const engine::DisplayObject*> world{g.player, g.coin.view, g.heart.view, find("borderLeft"),
+                                                    find("borderRight"), find("wall")};
+    for (game::ObstaclePool* pool : {&g.screenPool, &g.carPool, &g.nerdPool})
+      for (const Obstacle& o : pool->items) world.push_back(o.view);
+    for (const engine::DisplayObject* o : world) EXPECT_TRUE(drawnAbove(*dim, *o)) << o->name;
+  }
+  void expectClearWords(std::initializer_list<const char*> names) {
+    const engine::DisplayObject* dim = find("dim");
+    std::vector<const engine::DisplayObject*> words;
+    for (const char* n : names) {
+      const engine::DisplayObject* o = find(n);
+      ASSERT_NE(o, nullptr) << n;
+      EXPECT_EQ(o->alpha, 1) << n;
+      EXPECT_TRUE(drawnAbove(*o, *dim)) << n;
+      EXPECT_TRUE(inside(o->contentBounds(), engine().screen().visibleArea())) << n;
+      for (const engine::DisplayObject* before : words)
+        EXPECT_FALSE(o->contentBounds().intersects(before->contentBounds())) << n << " over " << before->name;
+      words.push_back(o);
+    }
+  }
+  void end(int score) {
+    FallGame& g = game();
+    g.life = 1;
+    g.score = score;
+    // Something frozen right over the words, as a game over usually leaves it.
+    g.carPool.items[0].body->setTransform(256, 190, 90);
+    g.carPool.items[0].isAlive = true;
+    dropOnHero(g.nerdPool.items[1]);
+    frames(2);
+    ASSERT_TRUE(g.isOver);
+  }
+};
+
+TEST_F(FallLayoutTest, TheEndReadsOverTheDimmedWorldOnEveryScreen) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    writeData(R"({"fallScore": 1000})");
+    startOnGround();
+    end(3000);
+    expectDimmedWorld();
+    expectClearWords({"newBest", "finalScore", "gameOver", "btQuit_2", "replay", "bestScore"});
+  }
+}
+
+TEST_F(FallLayoutTest, ThePauseDimsTheWorldUnderPausedOnEveryScreen) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    startOnGround();
+    key("P");
+    frames(1);
+    ASSERT_EQ(num("isRunning"), 0);
+    expectDimmedWorld();
+    expectClearWords({"pausedText", "btResume", "btQuit"});
+    key("P");
+    frames(1);
+    EXPECT_EQ(num("@dim.alpha"), 0);
+    EXPECT_EQ(num("@pausedText.alpha"), 0);
+  }
+}
+
+// The end says the score and the best, and "NEW BEST!" only when the score beat it.
+TEST_F(FallTest, TheEndShowsTheScoreTheBestAndANewBest) {
+  const struct {
+    double stored;
+    int score;
+    const char* best;
+    bool newBest;
+  } cases[] = {{1000, 3000, "BEST 3000", true}, {5000, 3000, "BEST 5000", false},
+               {3000, 3000, "BEST 3000", false}, {12.7, 0, "BEST 12", false}};
+  for (const auto& c : cases) {
+    writeData("{\"fallScore\": " + std::to_string(c.stored) + "}");
+    startOnGround();
+    FallGame& g = game();
+    EXPECT_EQ(num("@finalScore.alpha"), 0);
+    EXPECT_EQ(num("@newBest.alpha"), 0);
+    g.life = 1;
+    g.score = c.score;
+    dropOnHero(g.nerdPool.items[1]);
+    frames(2);
+    ASSERT_TRUE(g.isOver);
+    EXPECT_EQ(std::get<std::string>(*probe("@finalScore.text")), "SCORE " + std::to_string(c.score));
+    EXPECT_EQ(std::get<std::string>(*probe("@bestScore.text")), c.best) << c.stored;
+    EXPECT_EQ(num("@newBest.alpha"), c.newBest ? 1 : 0) << c.stored << " vs " << c.score;
+  }
+}
+
+// Walking on and on past either edge, all of the hero stays inside the field: he wraps
+// before the cabinet's sides could cover any of him.
+TEST_F(FallTest, TheHeroWrapsWhereAllOfHimShows) {
+  for (const char* button : {"right", "left"}) {
+    screenSize(kScreenShapes[2].width, kScreenShapes[2].height);
+    startOnGround();
+    FallGame& g = game();
+    hold(button, 1);
+    double lastX = num("@player.x");
+    int wraps = 0;
+    for (int i = 0; i < 160; ++i) {
+      g.life = 3;
+      quiet();
+      frames(1);
+      const engine::Rect r = g.player->contentBounds();
+      EXPECT_GE(r.xMin, -0.01f) << button << " frame " << i;
+      EXPECT_LE(r.xMax, engine::kContentWidth + 0.01f) << button << " frame " << i;
+      const double x = num("@player.x");
+      if (std::fabs(x - lastX) > 100) ++wraps;
+      lastX = x;
+    }
+    EXPECT_GE(wraps, 2) << button;
+  }
+}
+
 TEST_F(FallTest, NothingIsCreatedWhileTheGameRuns) {
   startOnGround(11);
   FallGame& g = game();

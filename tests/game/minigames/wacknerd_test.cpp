@@ -186,6 +186,35 @@ TEST_F(WacknerdTest, APausedGameHoldsItsClockItsPopsAndTheNerdThatIsUp) {
   }
 }
 
+// Another window taking the focus pauses a game being played, as the pause button does;
+// a paused game or one that is over stays as it is.
+TEST_F(WacknerdTest, LeavingTheWindowPausesAGameBeingPlayedOnly) {
+  start();
+  ASSERT_TRUE(untilPop());
+  engine().input().queueSystem(engine::SystemEvent::FocusLost);
+  frames(1);
+  EXPECT_EQ(state(), "paused");
+  EXPECT_EQ(number("hitsEnabled"), 0);
+  EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Paused);
+  EXPECT_EQ(alpha("btResume"), 1);
+  frames(90);
+  EXPECT_EQ(number("timeLeft"), 30) << "the clock holds while the player is away";
+  engine().input().queueSystem(engine::SystemEvent::FocusLost);
+  frames(1);
+  EXPECT_EQ(state(), "paused") << "a second loss does not resume";
+  ASSERT_TRUE(press("btResume"));
+  frames(2);
+  EXPECT_EQ(state(), "playing");
+
+  for (int i = 0; i < kEnd && state() != "over"; ++i) frames(1);  // the pause put the end off
+  ASSERT_EQ(state(), "over");
+  engine().input().queueSystem(engine::SystemEvent::FocusLost);
+  frames(1);
+  EXPECT_EQ(state(), "over");
+  EXPECT_EQ(alpha("btResume"), 0);
+  EXPECT_EQ(alpha("replay"), 1);
+}
+
 TEST_F(WacknerdTest, TheResumeButtonTakesItsTapAwayFromTheNerdUnderIt) {
   start();
   do {

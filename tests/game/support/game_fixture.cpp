@@ -56,6 +56,15 @@ void GameFixture::quit() {
   soundAssets_.reset();
 }
 
+namespace {
+engine::BackendOptions sized(int width, int height) {
+  engine::BackendOptions o;
+  o.width = width;
+  o.height = height;
+  return o;
+}
+}  // namespace
+
 void GameFixture::boot(std::string startScene, uint64_t seed) {
   // Booting again (a table of launches in one test) ends the game before first.
   quit();
@@ -64,7 +73,7 @@ void GameFixture::boot(std::string startScene, uint64_t seed) {
   config.assetRoot = BRUNT_TEST_ASSET_DIR;
   config.seed = seed;
   soundAssets_ = std::make_unique<engine::AssetLocator>(config.assetRoot, std::nullopt);
-  engine_ = std::make_unique<engine::Engine>(config, engine::makeNullBackend({}), engine::makeNullAudio(*soundAssets_));
+  engine_ = std::make_unique<engine::Engine>(config, engine::makeNullBackend(sized(screen_.width, screen_.height)), engine::makeNullAudio(*soundAssets_));
   shared_ = &game::startGame(*engine_, game::BootOptions{std::move(startScene)});
 }
 
@@ -144,6 +153,26 @@ class StandInScene : public engine::Scene {
 
 void GameFixture::provide(std::string_view name) {
   if (!engine().scenes().has(name)) engine().scenes().registerScene(std::string(name), std::make_unique<StandInScene>());
+}
+
+bool drawnAbove(const engine::DisplayObject& a, const engine::DisplayObject& b) {
+  auto chain = [](const engine::DisplayObject& o) {
+    std::vector<const engine::DisplayObject*> up{&o};
+    while (up.back()->parent()) up.push_back(up.back()->parent());
+    return std::vector<const engine::DisplayObject*>(up.rbegin(), up.rend());  // root first
+  };
+  const auto ca = chain(a), cb = chain(b);
+  if (ca.front() != cb.front()) return false;
+  size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size()) return false;  // b is a's child or a itself: a is drawn first
+  if (i == cb.size()) return true;   // a lies inside b, drawn after b's own picture
+  const auto& siblings = static_cast<const engine::Group*>(ca[i - 1])->children();
+  for (const auto& child : siblings) {
+    if (child.get() == ca[i]) return false;
+    if (child.get() == cb[i]) return true;
+  }
+  return false;
 }
 
 engine::DisplayObject* GameFixture::find(std::string_view name) const {

@@ -41,6 +41,8 @@ class GameFixture : public ::testing::Test {
   // Writes "gameData.json" before the boot (any text: tests feed broken files too).
   void writeData(const std::string& json);
 
+  // The output the next boot() opens, in pixels (1024 x 768 unless set).
+  void screenSize(int width, int height) { screen_ = {width, height}; }
   // Builds the engine and runs the game's boot. An empty start scene boots to the logo.
   // Booting again ends the running game first (its box stays on the disk).
   void boot(std::string startScene = "", uint64_t seed = 7);
@@ -94,6 +96,28 @@ class GameFixture : public ::testing::Test {
   std::optional<engine::Vec2> pendingRelease_;
   mutable int64_t probeFrame_ = 0;
   bool releaseAfterNextTick_ = false;
+  struct {
+    int width = 1024, height = 768;
+  } screen_;
 };
+
+// The screen shapes the game is laid out for: 4:3 (the content exactly), 16:9, and one wider
+// than the widest backdrop, whose side edges stop at it. Layout tests hold on all three.
+struct ScreenShape {
+  const char* name;
+  int width, height;
+};
+inline constexpr ScreenShape kScreenShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"widest", 2000, 800}};
+
+// Whether `a` is drawn after (over) `b`: the two are compared where their chains of parents
+// part, by their order among that parent's children. False when they share no tree.
+bool drawnAbove(const engine::DisplayObject& a, const engine::DisplayObject& b);
+
+// Whether `inner` lies wholly inside `outer` (touching edges included), with a tolerance for
+// the rounding of transformed corners.
+inline bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 0.01f) {
+  return inner.xMin >= outer.xMin - slack && inner.xMax <= outer.xMax + slack && inner.yMin >= outer.yMin - slack &&
+         inner.yMax <= outer.yMax + slack;
+}
 
 }  // namespace brunt::test

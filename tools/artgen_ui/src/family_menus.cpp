@@ -613,9 +613,11 @@ void optionsWall(cairo_t* cr, double w, double h) {
     for (double x = board.x + 14; x < board.right() - 10; x += 14) circlePath(cr, x, y, 1.5);
   colour(cr, hex(0x8f7150));
   cairo_fill(cr);
-  // tools hanging in the margins
+  // Tools hanging in the margins, each wholly between the board and the narrowest screen's
+  // edge (the middle 512 units), so no screen width ever cuts one.
+  const double toolFromMiddle = 212;
   cairo_save(cr);
-  cairo_translate(cr, 60, 150);
+  cairo_translate(cr, w / 2 - toolFromMiddle, 150);
   cairo_rotate(cr, 0.3);
   cairo_new_path(cr);
   roundRect(cr, -5, -10, 10, 70, 4);
@@ -625,7 +627,7 @@ void optionsWall(cairo_t* cr, double w, double h) {
   fillInk(cr, pal::steel.base, 2);
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, w - 60, 170);
+  cairo_translate(cr, w / 2 + toolFromMiddle, 170);
   cairo_rotate(cr, -0.25);
   cairo_new_path(cr);
   roundRect(cr, -4, -40, 8, 80, 3);
@@ -715,7 +717,7 @@ void addMenus(AssetList& list) {
   list.image("interface/carte/btNo.png", 80, 36,
              [](cairo_t* cr, const Frame& f) { button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::red, "NO", Font::Umbrage, 24); });
 
-  list.image("interface/wall.png", 675, 384, [](cairo_t* cr, const Frame& f) { optionsWall(cr, f.w, f.h); });
+  list.image("interface/wall.png", 720, 384, [](cairo_t* cr, const Frame& f) { optionsWall(cr, f.w, f.h); });
   list.image("interface/volume/moin.png", 34, 34, [](cairo_t* cr, const Frame&) {
     const double fy = roundButton(cr, 17, 17, 16, pal::red, 2);
     cairo_new_path(cr);

@@ -243,7 +243,8 @@ void storyPage(cairo_t* cr, const StoryPage& pg, std::uint64_t seed) {
   news::greek(cr, {10, 271, kW - 20, 16}, 4.2, seed ^ 0x77);
 }
 
-// The credits, laid out as the paper's back page.
+// The credits, laid out as the paper's back page: who made the game, what it is built on
+// and under which licences, and our thanks.
 void creditsPage(cairo_t* cr, std::uint64_t seed) {
   news::paper(cr, kW, kH, seed);
   news::masthead(cr, {8, 5, kW - 16, 38}, kMasthead, "SPECIAL EDITION  \u2022  THE CREDITS  \u2022  KEEP THIS PAGE");
@@ -253,23 +254,49 @@ void creditsPage(cairo_t* cr, std::uint64_t seed) {
     const char* who;
   };
   const Credit credits[] = {
-      {"A GAME BY", "The Brunt team"},
-      {"GAME DESIGN AND CODE", "The Brunt team"},
-      {"ART", "Painted by our own generator at build time"},
-      {"SOUND AND MUSIC", "Synthesised at build time"},
-      {"FONTS", "Bebas Neue, DejaVu Sans, DotGothic16"},
+      {"GAME DESIGN", "The Brunt Crew's drawing board"},
+      {"PROGRAMMING", "The Brunt Crew's engine room"},
+      {"ART AND ANIMATION", "The Brunt Crew's paint shop"},
+      {"MUSIC AND SOUND", "The Brunt Crew's garage band"},
       {"STARRING", "The Brunt, and a great many nerds"},
-      {"NO NERDS WERE HURT", "They flew a bit, that is all"},
   };
-  double y = 86;
+  const double column = kW / 2 + 58;  // the middle of the right-hand column
+  double y = 84;
   for (const Credit& c : credits) {
-    TextStyle r{Font::Umbrage, 11, hex(0x8e1b12)};
+    TextStyle r{Font::Umbrage, 9, hex(0x8e1b12)};
     r.tracking = 1;
-    textCentred(cr, r, kW / 2 + 50, y, c.role);
-    TextStyle w{Font::FrancoisOne, 9.5, pal::ink};
+    textCentred(cr, r, column, y, c.role);
+    TextStyle w{Font::FrancoisOne, 7.5, pal::ink};
     w = fitted(cr, w, c.who, 200);
-    textCentred(cr, w, kW / 2 + 50, y + 12, c.who);
-    y += 25;
+    textCentred(cr, w, column, y + 9, c.who);
+    y += 17;
+  }
+  // The small print: what the game stands on, and thanks.
+  news::rule(cr, column - 100, column + 100, y - 3, 0.6);
+  const Box print{column - 104, y + 1, 208, 266 - 3 - (y + 1)};
+  TextStyle head{Font::Umbrage, 8, hex(0x8e1b12)};
+  head.tracking = 0.8;
+  TextStyle body{Font::FrancoisOne, 5.4, pal::ink};
+  struct Block {
+    const char* head;
+    const char* body;
+  };
+  const Block blocks[] = {
+      {"BUILT WITH",
+       "SDL2, SDL_image, SDL_mixer and SDL_ttf (zlib licence); Box2D (MIT licence); JSON for Modern C++ (MIT "
+       "licence); CLI11 (BSD 3-clause licence); Cairo (LGPL 2.1 or MPL 1.1); FreeType (FreeType licence); "
+       "Fontconfig (MIT-style licence); mpg123 (LGPL 2.1); Ogg Vorbis (BSD 3-clause licence)."},
+      {"SET IN",
+       "Bebas Neue and DotGothic16 (SIL Open Font Licence 1.1); DejaVu Sans (Bitstream Vera licence, "
+       "DejaVu changes in the public domain)."},
+      {"THANKS",
+       "To everyone who writes and looks after these libraries and fonts, to Debian's packagers, and to you, "
+       "for running all the way to Paris. No nerds were hurt: they flew a bit, that is all."},
+  };
+  double at = print.y;
+  for (const Block& b : blocks) {
+    textCentred(cr, head, column, at + 3, b.head);
+    at = paragraph(cr, body, {print.x, at + 8, print.w, print.bottom() - (at + 8)}, b.body, 6.2, Align::Centre) + 1;
   }
   // a portrait of the star in an oval frame
   const Box frame{14, 84, 100, 140};

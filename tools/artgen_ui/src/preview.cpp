@@ -235,7 +235,7 @@ void mapScreen(Pictures& p, const std::filesystem::path& out, bool prompt, const
 void optionsScreen(Pictures& p, const std::filesystem::path& out) {
   Screen s = openScreen();
   cairo_t* cr = s.cr;
-  p.centred(cr, "interface/wall.png", 256, 192, 675, 384);
+  p.centred(cr, "interface/wall.png", 256, 192, 720, 384);
   p.centred(cr, "interface/btBack.png", L + 30, 30.5, 60, 61);
   p.frame(cr, "interface/volume/volume-x2.png", 8, 348, 136, 256 - 87, 40, 174, 68);
   p.centred(cr, "interface/volume/moin.png", 256 - 87 - 24, 74, 34, 34);

@@ -44,7 +44,7 @@ std::vector<Wanted> wanted() {
       {"interface/x_bt.png", 31, 41, 1},
       {"interface/minigame.png", 579, 368, 1},
       {"interface/playMinigame.png", 138, 32, 1},
-      {"interface/wall.png", 675, 384, 1},
+      {"interface/wall.png", 720, 384, 1},
       {"interface/volume/moin.png", 34, 34, 1},
       {"interface/volume/plus.png", 34, 34, 1},
       {"interface/bt_tutorial.png", 95, 30, 1},

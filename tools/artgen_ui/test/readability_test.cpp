@@ -1,6 +1,7 @@
 // What the game prints or places over our pictures must stay readable: the run's black
 // counters need a light window under them, and the tutorial prompt's Yes and No buttons need
-// a plain strip under them.
+// a plain strip under them. A backdrop wider than the content keeps its margins plain, so
+// no screen edge cuts through a drawing.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -122,6 +123,27 @@ TEST_F(PaintedPicture, TutorialPromptLeavesTheButtonStripPlain) {
         ++others;
     }
   EXPECT_EQ(others, 0) << "something is painted where the Yes and No buttons go";
+}
+
+// The options wall is as wide as the widest screen and centred; a 4:3 screen shows only its
+// middle 512 units and wider ones more, up to all of it. Whatever lies outside the middle is
+// cut by some screen edge, so there each row must be the bare wall: one colour across both
+// margins.
+TEST_F(PaintedPicture, OptionsWallMarginsAreBareWall) {
+  paint("interface/wall.png");
+  if (HasFatalFailure()) return;
+  const int width = cairo_image_surface_get_width(surface_), height = cairo_image_surface_get_height(surface_);
+  const int left = (width - 512) / 2, right = width - left;
+  int decorated = 0;
+  for (int y = 0; y < height; ++y) {
+    const Rgba wall = at(0, y);
+    for (int x = 0; x < width; ++x) {
+      if (x >= left && x < right) continue;
+      const Rgba c = at(x, y);
+      if (std::abs(c.r - wall.r) + std::abs(c.g - wall.g) + std::abs(c.b - wall.b) > 0.02) ++decorated;
+    }
+  }
+  EXPECT_EQ(decorated, 0) << "a drawing reaches into the part of the wall a screen edge cuts";
 }
 
 }  // namespace
