@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "game/common/newspaper_page.hpp"
+#include "game/common/input_prompt.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
@@ -33,6 +34,7 @@ struct SequenceVisit : VisitValues {
   std::vector<Page> pages;
   engine::SoundHandle punch = engine::kNoSound, music = engine::kNoSound;
   std::vector<int> fingersDown;  // touches that began here and may still end as a tap
+  engine::Sprite* prompt = nullptr;
 };
 
 class SequenceScene : public SceneTemplate<SequenceVisit> {
@@ -60,10 +62,8 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
       page->alpha = i == 0 ? 1 : 0;
       v_->pages.push_back({page, i == 0});
     }
-    place
-        .sprite("continu", {"anim/continu.png", 139, 13, 10, "blink", 800, 0, 278, 24},
-                {.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle})
-        ->play();
+    v_->prompt = placeInputPrompt(place, engine, "continu", {"anim/continu.png", 139, 13, 10, "", 800, 0, 278, 24},
+                                  {.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle});
 
     probes().add("pagesShown", [this] {
       const auto shown =
@@ -73,6 +73,7 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
   }
 
   void entered() override {
+    v_->visit.everyFrame([this] { followInput(*v_->prompt, shared_->engine); });
     v_->visit.onScreenTouch([this](const engine::TouchEvent& e) {
       onTouch(e);
       return false;
