@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "game/settings/player_settings.hpp"
+#include "game/data/player_settings.hpp"
 
 namespace brunt::game {
 

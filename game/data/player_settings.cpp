@@ -1,4 +1,4 @@
-#include "game/settings/player_settings.hpp"
+#include "game/data/player_settings.hpp"
 
 #include <algorithm>
 #include <cmath>
