@@ -211,6 +211,7 @@ std::optional<int> ProgramRun::start() {
 
   engine::EngineConfig config;
   config.dataDir = dataDir;
+  config.settingsDir = configDir;  // settings.json beside window.cfg
   config.assetRoot = assetRoot;
   config.overrideAssets = options.assets;
   config.seed = seed;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/data/player_settings.hpp"
 
 namespace brunt::game {
 
@@ -12,6 +13,7 @@ struct Shared {
   engine::Box& gameData;                             // the box "gameData"
   engine::SoundHandle menuMusic = -1;                // "music/menu.mp3", loaded once at boot
   engine::SoundHandle backgroundMusicChannel = -1;   // the music that plays now on channel 1
+  PlayerSettings settings{};                         // read from engine.settingsBox() at boot
 };
 
 struct BootOptions {

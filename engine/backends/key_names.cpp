@@ -21,4 +21,16 @@ bool isKeyName(std::string_view name) {
   return !name.empty() && SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
 }
 
+int keyCodeOf(std::string_view name) {
+  if (name.empty()) return 0;
+  return static_cast<int>(SDL_GetKeyFromName(std::string(name).c_str()));
+}
+
+std::string keyNameOf(int code) {
+  if (code == SDLK_UNKNOWN) return {};
+  const std::string name = SDL_GetKeyName(static_cast<SDL_Keycode>(code));
+  // SDL names any code it has no name for by its character; only a real key comes back.
+  return keyCodeOf(name) == code ? name : std::string{};
+}
+
 }  // namespace brunt::engine

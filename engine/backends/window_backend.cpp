@@ -137,11 +137,30 @@ class WindowBackend : public Backend {
   void pumpEvents(Input& input, const Screen& screen) override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) cursor_.mouseMoved(nowMs());
       const auto outcome = events_.translate(event, input, screen);
       if (outcome.toggleFullscreen) toggleFullscreen();
       if (outcome.resized) readSizes();
       if (outcome.exposed) outputLost_ = true;
     }
+  }
+
+  bool canRumble() const override { return events_.canRumble(); }
+  void rumble(float strength, int ms) override { events_.rumble(strength, ms); }
+
+  void setCursorHiding(bool hideWhenStill) override {
+    const int64_t now = nowMs();
+    cursor_.setHiding(hideWhenStill, now);
+    const bool shown = cursor_.shown(now);
+    if (shown != cursorShown_) {
+      SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+      cursorShown_ = shown;
+    }
+  }
+  bool cursorShown() const override { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
+
+  InputDevice initialDevice() const override {
+    return SDL_GetNumTouchDevices() > 0 ? InputDevice::Touch : InputDevice::Mouse;
   }
 
   bool takeOutputLost() override { return std::exchange(outputLost_, false); }
@@ -250,6 +269,9 @@ class WindowBackend : public Backend {
   int64_t paced_ = 0;
   bool started_ = false;
   bool outputLost_ = true;
+  CursorRule cursor_;
+  bool cursorShown_ = true;
+  static int64_t nowMs() { return static_cast<int64_t>(SDL_GetTicks64()); }
 };
 
 }  // namespace

@@ -30,6 +30,21 @@ int EventTranslator::fingerId(SDL_FingerID finger, bool landing) {
   return id;
 }
 
+bool EventTranslator::canRumble() const {
+  return std::any_of(pads_.begin(), pads_.end(),
+                     [](const auto& entry) { return SDL_GameControllerHasRumble(entry.second.controller) == SDL_TRUE; });
+}
+
+void EventTranslator::rumble(float strength, int ms) {
+  const float s = std::clamp(strength, 0.0f, 1.0f);
+  // Both motors: the low one carries the weight of a hit, the high one its edge.
+  const auto low = static_cast<Uint16>(s * 0xFFFF), high = static_cast<Uint16>(s * 0.6f * 0xFFFF);
+  for (auto& [id, pad] : pads_) {
+    if (SDL_GameControllerHasRumble(pad.controller) == SDL_TRUE)
+      SDL_GameControllerRumble(pad.controller, low, high, static_cast<Uint32>(std::max(ms, 0)));
+  }
+}
+
 EventTranslator::~EventTranslator() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }

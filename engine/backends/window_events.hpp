@@ -36,6 +36,9 @@ class EventTranslator {
   EventTranslator(const EventTranslator&) = delete;
   EventTranslator& operator=(const EventTranslator&) = delete;
   size_t padCount() const { return pads_.size(); }
+  // Whether a plugged pad can rumble, and a rumble of every such pad (strength 0..1).
+  bool canRumble() const;
+  void rumble(float strength, int ms);
 
   // Content coordinates of an output pixel.
   static Vec2 pixelToContent(float px, float py, const Screen& screen);

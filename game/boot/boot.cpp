@@ -24,6 +24,7 @@ Shared& runBoot(engine::Engine& engine, const BootOptions& options,
     return *shared;
   }
   prepareGameData(gameData);
+  shared->settings = readSettings(engine.settingsBox());
   watchSaves(engine, gameData);
   engine.scenes().gotoScene(first, {engine::Effect::None, 0});  // 4
   engine.input().setMultitouch(true);                           // 5

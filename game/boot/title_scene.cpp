@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "game/boot/boot_scenes.hpp"
+#include "game/common/input_prompt.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
@@ -55,9 +56,9 @@ class TitleScene : public SceneTemplate<TitleVisit> {
     v_->building = place.image("building", "decors/intro/batimentBrunt.png", 318, 231,
                                {.x = 900, .y = screen.viewableHeight / 2 - 10});
     v_->logo = place.image("logo", "anim/logo.png", 300, 188, {.x = screen.centerX(), .y = screen.centerY()});
-    v_->prompt = place.sprite("tap", {"anim/tap.png", 182, 20, 20, "blink", 800, 0, 367, 40},
-                              {.x = screen.centerX(), .y = screen.centerY() + 150});
-    v_->prompt->play();
+    // "TAP THE SCREEN TO START", or CLICK, PRESS ENTER, PRESS A: the words of the input in use.
+    v_->prompt = placeInputPrompt(place, engine, "tap", {"anim/tap.png", 182, 20, 20, "", 800, 0, 367, 40},
+                                  {.x = screen.centerX(), .y = screen.centerY() + 150});
 
     probes().add("scrollSpeed", [this] { return engine::ProbeValue(v_ ? double(v_->scrollSpeed) : 0.0); });
     probes().add("buildingActive", [this] { return engine::ProbeValue(v_ && v_->buildingActive); });
@@ -79,6 +80,7 @@ class TitleScene : public SceneTemplate<TitleVisit> {
  private:
   void tick() {
     TitleVisit& v = *v_;
+    followInput(*v.prompt, shared_->engine);
     engine::Group& view = v.visit.view();
     const float middle = shared_->engine.screen().viewableWidth / 2;
     v.street1->x -= v.scrollSpeed;

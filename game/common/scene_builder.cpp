@@ -45,6 +45,15 @@ engine::RectShape* SceneBuilder::rect(std::string_view name, float w, float h, e
   return placed(r, name, at);
 }
 
+engine::Sprite* SceneBuilder::sprite(std::string_view name, engine::FrameSet frames,
+                                     std::vector<engine::Sequence> sequences, float scale, At at) {
+  const std::string first = sequences.empty() ? std::string() : sequences.front().name;
+  engine::Sprite* s = engine_.display().newSprite(parent_, std::move(frames), std::move(sequences));
+  s->xScale = s->yScale = scale;
+  if (!first.empty()) s->setSequence(first);
+  return placed(s, name, at);
+}
+
 engine::Sprite* SceneBuilder::sprite(std::string_view name, const SheetSprite& sheet, At at, float scale) {
   const SheetChoice choice =
       sheet.x2FrameW > 0 ? loadSheet(engine_, sheet.path, sheet.frameW, sheet.frameH, sheet.frames, sheet.x2FrameW,

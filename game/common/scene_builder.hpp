@@ -52,6 +52,9 @@ class SceneBuilder {
   // in content units against the normal sheet's frames (the "-x2" sheet's half scale is
   // applied on top of it).
   engine::Sprite* sprite(std::string_view name, const SheetSprite& sheet, At at, float scale = 1);
+  // A sprite of several sheets and sequences, at `scale` (the first sequence shown).
+  engine::Sprite* sprite(std::string_view name, engine::FrameSet frames, std::vector<engine::Sequence> sequences,
+                         float scale, At at);
 
  private:
   engine::Engine& engine_;

@@ -19,7 +19,11 @@ void tearDown(engine::Group& view) {
   }
 }
 
-void applyVolume(Shared& shared) { shared.engine.audio().setVolume(Progress{shared.gameData}.volume()); }
+void applyVolume(Shared& shared) {
+  auto& audio = shared.engine.audio();
+  audio.setVolume(Progress{shared.gameData}.volume());
+  audio.setLevels(double(shared.settings.musicTenths) / kLevelTenths, double(shared.settings.effectsTenths) / kLevelTenths);
+}
 
 SheetChoice loadSheet(engine::Engine& engine, std::string_view path, int frameW, int frameH, int frameCount) {
   if (engine.screen().useX2Sheets()) {

@@ -12,7 +12,8 @@ namespace brunt::game {
 // group itself is emptied. Frees the whole display tree before the purge.
 void tearDown(engine::Group& view);
 
-// Applies the stored volume as the master volume.
+// Applies the stored volume as the master volume, and the music's and effects' levels
+// of the settings under it.
 void applyVolume(Shared& shared);
 
 // A sheet chosen by the double-resolution rule: when the content scale is below 0.7 on

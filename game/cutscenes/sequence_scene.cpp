@@ -9,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "game/common/newspaper_page.hpp"
+#include "game/common/input_prompt.hpp"
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/common/scene_template.hpp"
@@ -34,6 +35,7 @@ struct SequenceVisit : VisitValues {
   std::vector<Page> pages;
   engine::SoundHandle punch = engine::kNoSound, music = engine::kNoSound;
   std::vector<int> fingersDown;  // touches that began here and may still end as a tap
+  engine::Sprite* prompt = nullptr;
 };
 
 class SequenceScene : public SceneTemplate<SequenceVisit> {
@@ -65,7 +67,8 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
     // screen behind them keeps them readable over any page.
     const At promptAt{.x = screen.centerX(), .y = screen.centerY() + kPromptBelowMiddle};
     place.rect("continuBand", engine::kWidestContent, kPromptBandH, {0, 0, 0, kPromptBandAlpha}, promptAt);
-    place.sprite("continu", {"anim/continu.png", 139, 13, 10, "blink", 800, 0, 278, 24}, promptAt)->play();
+    v_->prompt = placeInputPrompt(place, engine, "continu", {"anim/continu.png", 139, 13, 10, "", 800, 0, 278, 24},
+                                  promptAt);
 
     probes().add("pagesShown", [this] {
       const auto shown =
@@ -75,6 +78,7 @@ class SequenceScene : public SceneTemplate<SequenceVisit> {
   }
 
   void entered() override {
+    v_->visit.everyFrame([this] { followInput(*v_->prompt, shared_->engine); });
     v_->visit.onScreenTouch([this](const engine::TouchEvent& e) {
       onTouch(e);
       return false;

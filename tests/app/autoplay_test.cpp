@@ -252,11 +252,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MiniGameCorners,
 namespace brunt::app {
 namespace {
 
-// Without a mouse: the arcade cabinet's play button is reached and pressed with the arrows
-// and Return, and Escape pauses and resumes the game, as a player at a keyboard would.
+// Without a mouse: the arcade cabinet's play button, below the back button, is reached and
+// pressed with the arrows and Return, and Escape pauses and resumes the game, as a player at a keyboard would.
 TEST_F(BotOnTheRoad, TheArcadeIsPlayedFromTheKeyboardAlone) {
   writeSave(R"({"miniGame01": 1})");
-  std::ofstream(dir / "keys.txt") << "20 key Right\n25 key Right\n30 key Return\n50 key Escape\n60 key Escape\n";
+  std::ofstream(dir / "keys.txt") << "20 key Right\n25 key Down\n30 key Return\n50 key Escape\n60 key Escape\n";
   Options o = options(3, 70);
   o.startScene = "minigame";
   o.input = dir / "keys.txt";

@@ -1,5 +1,5 @@
 // The keyboard and the pad on screens made for fingers: the highlight walks the live
-// controls in reading order, Return taps the highlighted one as a finger would, Escape the
+// controls by where they are on the screen, Return taps the highlighted one as a finger would, Escape the
 // scene's back control; and pinned objects follow the screen's edges.
 #include <gtest/gtest.h>
 
@@ -91,9 +91,10 @@ void twoRows(FocusWorld& w, Group& view) {
   view.display().newRect(view, 100, 300, 40, 30)->name = "deaf";
 }
 
-TEST(Focus, WalksTheLiveControlsInReadingOrder) {
+TEST(Focus, ArrowsMoveToTheNearestControlThatWayOnTheScreen) {
   FocusWorld w;
   w.show("grid", [&](Group& view, Scene&) { twoRows(w, view); });
+  // Reading order still decides where the highlight starts.
   EXPECT_EQ(w.controlNames(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 
   // The first key shows the highlight where it is, on the first control.
@@ -101,13 +102,16 @@ TEST(Focus, WalksTheLiveControlsInReadingOrder) {
   EXPECT_EQ(w.engine().focus().highlight(), nullptr);
   w.key("Right");
   EXPECT_EQ(w.focused(), "a");
+  // a (100, 92) b (250, 110, tall) c (400, 100) above d (60, 240) e (300, 250).
   const std::vector<std::pair<std::string, std::string>> steps{
-      {"Right", "b"}, {"Right", "c"}, {"Right", "d"},  // on to the next row
-      {"Left", "c"},  {"Down", "e"},                    // below c, the nearest is e
-      {"Up", "b"},                                      // above e (x 300), b (x 250)
-      {"Up", "e"},                                      // from the top row round to the bottom
-      {"Right", "a"},                                   // from the last round to the first
-      {"PadRight", "b"},                                // the pad's d-pad is the arrows
+      {"Right", "b"}, {"Right", "c"},  // level with each other, the nearest first
+      {"Right", "c"},                  // nothing further right: the highlight stays
+      {"Down", "e"},                   // b, a little lower, lies to the left, not below
+      {"Up", "b"},                     // above e: b's edge is nearer than c's
+      {"Left", "a"}, {"Left", "a"},    // no wrapping round at the edge of the screen
+      {"Down", "d"},                   // d under a, not b beside it
+      {"PadRight", "e"},               // the pad's d-pad is the arrows
+      {"Up", "b"},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     w.key(steps[i].first);

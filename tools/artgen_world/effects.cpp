@@ -242,10 +242,23 @@ void addEffectAssets(std::vector<Asset>& out) {
   Asset debris = sheet("anim/car1_explosion.png", 164, 56, 1, [](cairo_t* cr, int) { drawDebris(cr); });
   out.push_back(std::move(debris));
 
-  out.push_back(sheet("anim/continu.png", 139, 13, 10,
-                      [](cairo_t* cr, int f) { drawPrompt(cr, f, 10, 139, 13, 10.5, "TAP TO CONTINUE"); }, 278, 24));
-  out.push_back(sheet("anim/tap.png", 182, 20, 20,
-                      [](cairo_t* cr, int f) { drawPrompt(cr, f, 20, 182, 20, 17, "TAP THE SCREEN TO START"); }, 367, 40));
+  // The prompts in the words of the input in use: a finger, the mouse, the keyboard, a pad.
+  struct Words {
+    const char* suffix;
+    const char* toContinue;
+    const char* toStart;
+  };
+  for (const Words& w : {Words{"", "TAP TO CONTINUE", "TAP THE SCREEN TO START"},
+                         Words{"_click", "CLICK TO CONTINUE", "CLICK TO START"},
+                         Words{"_key", "PRESS ENTER TO CONTINUE", "PRESS ENTER TO START"},
+                         Words{"_pad", "PRESS A TO CONTINUE", "PRESS A TO START"}}) {
+    const std::string toContinue = w.toContinue, toStart = w.toStart;
+    out.push_back(sheet("anim/continu" + std::string(w.suffix) + ".png", 139, 13, 10,
+                        [toContinue](cairo_t* cr, int f) { drawPrompt(cr, f, 10, 139, 13, 10.5, toContinue.c_str()); },
+                        278, 24));
+    out.push_back(sheet("anim/tap" + std::string(w.suffix) + ".png", 182, 20, 20,
+                        [toStart](cairo_t* cr, int f) { drawPrompt(cr, f, 20, 182, 20, 17, toStart.c_str()); }, 367, 40));
+  }
 }
 
 }  // namespace brunt::artgen

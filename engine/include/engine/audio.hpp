@@ -65,6 +65,11 @@ class Audio {
   virtual void rewind(SoundHandle stream) = 0;  // its next play starts from the beginning
   virtual void setVolume(double v) = 0;  // clamped to 0..1; NaN is refused
   virtual double volume() const = 0;
+  // The music's and the effects' own levels 0..1, under the master volume: the music
+  // plays at volume() x music, an effect at volume() x effects. NaN keeps a level.
+  void setLevels(double music, double effects);
+  double musicLevel() const { return musicLevel_; }
+  double effectsLevel() const { return effectsLevel_; }
   // "mixer" or "null": which implementation runs.
   virtual std::string_view backendName() const = 0;
 
@@ -92,6 +97,8 @@ class Audio {
 
   // Runs at the start of every tick, from beginFrame (the mixer steps its fades here).
   virtual void onFrame() {}
+  // The levels changed (setLevels): the device applies them.
+  virtual void onLevels() {}
 
   struct SoundEntry {
     std::string gamePath;
@@ -150,6 +157,7 @@ class Audio {
   SoundHandle musicStream_ = kNoSound;
   MusicState musicState_ = MusicState::Stopped;
   double volume_ = 1.0;
+  double musicLevel_ = 1.0, effectsLevel_ = 1.0;
   std::vector<SoundHandle> soundsThisFrame_;
   bool keepLog_ = true;
   std::vector<std::string> log_;

@@ -1,6 +1,7 @@
 #pragma once
 // The platform under the engine: a real window, an offscreen software renderer, or
 // nothing at all. Created by the application, handed to the engine.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,9 +40,39 @@ class Backend {
     bool fullscreen = false;
   };
   virtual std::optional<WindowState> windowState() const { return std::nullopt; }
+  // Feedback on a hit: a game controller's rumble (SDL's), or a phone's vibration in the
+  // browser, at `strength` 0..1 for `ms` milliseconds. Whether the device has it: a pad
+  // with rumble is plugged in, or the browser can vibrate. Headless: nothing, and false.
+  virtual bool canRumble() const { return false; }
+  virtual void rumble(float /*strength*/, int /*ms*/) {}
+  // The mouse cursor: while `hideWhenStill` is on (a run or a mini-game plays) it hides,
+  // shows again when the mouse moves and hides once more after kCursorStillMs without a
+  // move; off, it always shows (the menus). cursorShown() is what the window shows now.
+  virtual void setCursorHiding(bool /*hideWhenStill*/) {}
+  virtual bool cursorShown() const { return true; }
+  // The device a player is likely to use before they touched anything: a window on a
+  // desktop, the mouse; a touch screen, the finger.
+  virtual InputDevice initialDevice() const { return InputDevice::Touch; }
   // Whether sound should go to a real device.
   virtual bool wantsAudioDevice() const = 0;
   virtual const char* name() const = 0;
+};
+
+inline constexpr int kCursorStillMs = 2000;
+
+// The cursor's rule, apart from any window so the tests can hold it to the clock.
+class CursorRule {
+ public:
+  void setHiding(bool on, int64_t nowMs) {
+    if (on && !hiding_) movedAtMs_ = nowMs - kCursorStillMs;  // hidden at once
+    hiding_ = on;
+  }
+  void mouseMoved(int64_t nowMs) { movedAtMs_ = nowMs; }
+  bool shown(int64_t nowMs) const { return !hiding_ || nowMs - movedAtMs_ < kCursorStillMs; }
+
+ private:
+  bool hiding_ = false;
+  int64_t movedAtMs_ = 0;
 };
 
 struct BackendOptions {

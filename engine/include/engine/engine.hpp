@@ -44,6 +44,8 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   std::filesystem::path assetRoot;                   // the generated assets
   std::optional<std::filesystem::path> overrideAssets;
+  // The settings folder ("settings.json" there): empty, the data folder.
+  std::filesystem::path settingsDir;
   uint64_t seed = 1;
 };
 
@@ -64,6 +66,9 @@ class Engine {
   Focus& focus() { return *focus_; }
   Audio& audio() { return *audio_; }
   Store& store() { return store_; }
+  // The player's settings, one box apart from the save (it may live in another folder),
+  // loaded, kept aside when broken and saved the same way as the save.
+  Box& settingsBox() { return *settings_; }
   Random& random() { return random_; }
   const Screen& screen() const { return screen_; }
   const AssetLocator& assets() const { return assets_; }
@@ -115,6 +120,7 @@ class Engine {
   Input input_;
   std::unique_ptr<Audio> audio_;
   Store store_;
+  std::unique_ptr<Box> settings_;
   Random random_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<SceneManager> scenes_;

@@ -4,8 +4,12 @@
 // have their centre on screen; they are ordered as one reads: rows from the top, each row
 // from the left. A key no scene listener took is handled here:
 //
-//   Left, Right                               the previous or next control in reading order
-//   Up, Down                                  the nearest control of the row above or below
+//   Left, Right, Up, Down                     the nearest control that way on the screen, by
+//                                             the controls' rectangles: one level with the
+//                                             highlighted one (overlapping it across the
+//                                             arrow) before any other, then the nearest
+//                                             edge, then the one most in line; nothing that
+//                                             way keeps the highlight where it is
 //   Return, Space                             a tap on the highlighted control, at its centre,
 //                                             delivered like a finger's, so the control's
 //                                             own conditions decide; on a screen without
@@ -65,11 +69,16 @@ class Focus {
   DisplayObject* focused();
   // The ring to draw around it, in content units; null when nothing shows.
   const Rect* highlight();
+  // Shows the highlight on that control (a screen that puts it where the player was);
+  // false, and nothing changes, when it is no live control now.
+  bool showOn(DisplayObject& control);
   // The live controls now, in reading order.
   const std::vector<DisplayObject*>& controls();
 
  private:
-  enum class Move { Previous, Next, Up, Down };
+  enum class Move { Left, Right, Up, Down };
+  // The index of the rectangle an arrow reaches from rects[from], if any.
+  static std::optional<size_t> nearestToward(const std::vector<Rect>& rects, size_t from, Move m);
   bool sync();  // false when there is no scene to navigate (none, or a transition runs)
   void collect(DisplayObject& o);
   void order();

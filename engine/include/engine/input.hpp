@@ -17,6 +17,11 @@
 namespace brunt::engine {
 
 using KeyHandler = std::function<bool(const KeyEvent&)>;
+
+// What the player used last: the screens word their prompts for it ("TAP", "CLICK",
+// "PRESS ENTER", "PRESS A"). The mouse is touch 0, a finger any other touch, a key whose
+// name starts with "Pad" a game controller's.
+enum class InputDevice { Touch, Mouse, Keyboard, Pad };
 using SystemHandler = std::function<void(SystemEvent)>;
 
 class Input {
@@ -52,6 +57,11 @@ class Input {
   // the same objects, listeners and conditions. Its id is a finger's that is not down
   // (touch 0 when multitouch is off). It does not count as a pointer.
   void tapAt(Group& root, Vec2 point);
+
+  // The device of the last event dispatched; the backend's guess before any (a window
+  // without a touch screen starts on the mouse).
+  InputDevice lastDevice() const { return lastDevice_; }
+  void setLastDevice(InputDevice device) { lastDevice_ = device; }
 
   // When off, only touch 0 (the mouse or first finger) is delivered.
   void setMultitouch(bool on) { multitouch_ = on; }
@@ -100,6 +110,7 @@ class Input {
   int dispatchDepth_ = 0;
   Observer observer_;
   bool multitouch_ = false;
+  InputDevice lastDevice_ = InputDevice::Touch;
   bool quitRequested_ = false;
   KeyHandler unclaimedKey_;
   std::function<void()> pointerHook_;

@@ -54,12 +54,17 @@ class Scene {
   void limitFocusTo(std::initializer_list<DisplayObject*> objects);
   bool focusAllows(const DisplayObject& object) const;
   void clearFocusDeclarations();
+  // While on, the mouse cursor hides when it keeps still (a run or a mini-game plays); the
+  // menus leave it off, so the cursor always shows there. Off again on every visit.
+  void setHidesCursor(bool on) { hidesCursor_ = on; }
+  bool hidesCursor() const { return hidesCursor_; }
 
  private:
   ProbeSet probes_;
   std::vector<std::string> backControls_;
   std::array<std::weak_ptr<DisplayObject>, kFocusLimit> focusLimit_;
   size_t focusLimitCount_ = 0;
+  bool hidesCursor_ = false;
 };
 
 class Renderer;

@@ -214,6 +214,17 @@ bool Audio::recordRewind(SoundHandle stream) {
   return false;
 }
 
+void Audio::setLevels(double music, double effects) {
+  if (!std::isnan(music)) music = std::clamp(music, 0.0, 1.0);
+  if (!std::isnan(effects)) effects = std::clamp(effects, 0.0, 1.0);
+  const double m = std::isnan(music) ? musicLevel_ : music, e = std::isnan(effects) ? effectsLevel_ : effects;
+  if (m == musicLevel_ && e == effectsLevel_) return;
+  musicLevel_ = m;
+  effectsLevel_ = e;
+  if (keepsLog()) record("setLevels music=" + formatVolume(m) + " effects=" + formatVolume(e));
+  onLevels();
+}
+
 double Audio::recordVolume(double v) {
   if (std::isnan(v)) {
     log::warn("setVolume: not a number, the volume stays " + formatVolume(volume_));

@@ -179,10 +179,10 @@ class MixerAudio final : public Audio {
 
   // A fade in progress picks up the new level on its next step.
   void applyVolume(double v) {
-    const int level = static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
-    Mix_Volume(-1, level);
-    if (fadeFrames_ == 0) Mix_VolumeMusic(level);
+    Mix_Volume(-1, static_cast<int>(std::lround(v * effectsLevel() * MIX_MAX_VOLUME)));
+    if (fadeFrames_ == 0) Mix_VolumeMusic(musicVolumeLevel());
   }
+  void onLevels() override { applyVolume(recordedVolume()); }
 
   // Where the stream is inside its loop, or 0 when the decoder cannot tell.
   static double positionOf(Mix_Music* music) {
@@ -213,7 +213,7 @@ class MixerAudio final : public Audio {
     if (musics_[index(stream)] == nullptr) return;
     fadeFrames_ = static_cast<int>((static_cast<long long>(fadeInMs) * kFramesPerSecond + 999) / 1000);
     fadeFrame_ = 0;
-    Mix_VolumeMusic(fadeFrames_ > 0 ? 0 : musicLevel());
+    Mix_VolumeMusic(fadeFrames_ > 0 ? 0 : musicVolumeLevel());
     Mix_ResumeMusic();
   }
 
@@ -224,16 +224,18 @@ class MixerAudio final : public Audio {
       cancelFade();
       return;
     }
-    Mix_VolumeMusic(static_cast<int>(std::lround(musicLevel() * static_cast<double>(fadeFrame_) / fadeFrames_)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicVolumeLevel() * static_cast<double>(fadeFrame_) / fadeFrames_)));
   }
 
   void cancelFade() {
     fadeFrames_ = 0;
     fadeFrame_ = 0;
-    Mix_VolumeMusic(musicLevel());
+    Mix_VolumeMusic(musicVolumeLevel());
   }
 
-  int musicLevel() const { return static_cast<int>(std::lround(recordedVolume() * MIX_MAX_VOLUME)); }
+  int musicVolumeLevel() const {
+    return static_cast<int>(std::lround(recordedVolume() * Audio::musicLevel() * MIX_MAX_VOLUME));
+  }
 
   // Stops the stream, keeping its place for the next play.
   void haltMusic(SoundHandle stream) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 #include "engine/log.hpp"
 
@@ -28,6 +29,14 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend, std
   scenes_->setRenderer(&backend_->renderer());
   scenes_->setStillSource([this] { return display_->stillOfLastFrame(); });
   focus_ = std::make_unique<Focus>(input_, *scenes_, screen_);
+  input_.setLastDevice(backend_->initialDevice());
+  {
+    std::filesystem::path dir = config.settingsDir.empty() ? config.dataDir : config.settingsDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    settings_ = std::make_unique<Box>("settings", dir / "settings.json");
+    settings_->load();
+  }
   input_.setUnclaimedKeyHandler([this](const KeyEvent& key) { return focus_->onKey(key); });
   input_.setPointerHook([this] { focus_->onPointer(); });
   frameListeners_.reserve(32);
@@ -82,6 +91,10 @@ void Engine::tick(bool draw) {
   const auto start = Clock::now();
   audio_->beginFrame();
   backend_->pumpEvents(input_, screen_);
+  {
+    const Scene* scene = scenes_->inTransition() ? nullptr : scenes_->current();
+    backend_->setCursorHiding(scene != nullptr && scene->hidesCursor());
+  }
   if (backend_->takeOutputLost()) display_->outputLost();
   if (backend_->pixelWidth() != screen_.pixelWidth || backend_->pixelHeight() != screen_.pixelHeight)
     refreshScreen();

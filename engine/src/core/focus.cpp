@@ -143,6 +143,14 @@ DisplayObject* Focus::focused() {
   return all.front();
 }
 
+bool Focus::showOn(DisplayObject& control) {
+  const auto& all = controls();
+  if (std::find(all.begin(), all.end(), &control) == all.end()) return false;
+  target_ = control.weak_from_this();
+  shown_ = true;
+  return true;
+}
+
 const Rect* Focus::highlight() {
   DisplayObject* o = focused();
   if (o == nullptr) return nullptr;
@@ -161,29 +169,48 @@ void Focus::move(Move m) {
     if (it == all.end()) target_ = all.front()->weak_from_this();
     return;
   }
-  const size_t i = static_cast<size_t>(it - all.begin()), n = all.size();
-  size_t next = i;
-  if (m == Move::Next) next = (i + 1) % n;
-  if (m == Move::Previous) next = (i + n - 1) % n;
-  if (m == Move::Up || m == Move::Down) {
-    const int lastRow = rows_.back();
-    int row = rows_[i] + (m == Move::Down ? 1 : -1);
-    if (row < 0) row = lastRow;
-    if (row > lastRow) row = 0;
-    const float x = centreOf(bounds_[i]).x;
-    float best = 0;
-    bool found = false;
-    for (size_t j = 0; j < n; ++j) {
-      if (rows_[j] != row) continue;
-      const float d = std::fabs(centreOf(bounds_[j]).x - x);
-      if (!found || d < best) {
-        best = d;
-        next = j;
-        found = true;
-      }
+  const size_t i = static_cast<size_t>(it - all.begin());
+  const std::optional<size_t> next = nearestToward(bounds_, i, m);
+  if (next) target_ = all[*next]->weak_from_this();
+}
+
+std::optional<size_t> Focus::nearestToward(const std::vector<Rect>& rects, size_t from, Move m) {
+  // Along: the axis of the arrow, across: the other one. A control lies that way when its
+  // near edge is past the highlighted one's middle and its middle past its far edge: a big
+  // button a little lower in the same row is beside a small one, not below it, and two
+  // that overlap by a hair still follow each other; one not level with it must lie within
+  // 45 degrees of the arrow, so Left never lands a row further down. Those level with the highlighted one
+  // (overlapping it across) come first; then the nearest, counting the gap along the
+  // arrow thirteen times the offset aside (squared), so the one in line wins over the one
+  // a little nearer but far aside.
+  const bool horizontal = m == Move::Left || m == Move::Right;
+  const float sign = (m == Move::Right || m == Move::Down) ? 1.0f : -1.0f;
+  // Coordinates along the arrow grow the way it points.
+  auto nearEdge = [&](const Rect& r) { return sign > 0 ? (horizontal ? r.xMin : r.yMin) : -(horizontal ? r.xMax : r.yMax); };
+  auto farEdge = [&](const Rect& r) { return sign > 0 ? (horizontal ? r.xMax : r.yMax) : -(horizontal ? r.xMin : r.yMin); };
+  auto crossLo = [horizontal](const Rect& r) { return horizontal ? r.yMin : r.xMin; };
+  auto crossHi = [horizontal](const Rect& r) { return horizontal ? r.yMax : r.xMax; };
+  const Rect& a = rects[from];
+  const float aMid = (nearEdge(a) + farEdge(a)) / 2, aCross = (crossLo(a) + crossHi(a)) / 2;
+  std::optional<size_t> best;
+  bool bestLevel = false;
+  float bestScore = 0;
+  for (size_t j = 0; j < rects.size(); ++j) {
+    if (j == from) continue;
+    const Rect& b = rects[j];
+    if (nearEdge(b) < aMid || (nearEdge(b) + farEdge(b)) / 2 < farEdge(a)) continue;
+    const bool level = std::min(crossHi(a), crossHi(b)) > std::max(crossLo(a), crossLo(b));
+    const float gap = std::max(0.0f, nearEdge(b) - farEdge(a));
+    const float aside = (crossLo(b) + crossHi(b)) / 2 - aCross;
+    if (!level && std::fabs(aside) > (nearEdge(b) + farEdge(b)) / 2 - aMid) continue;
+    const float score = 13 * gap * gap + aside * aside;
+    if (!best || (level != bestLevel ? level : score < bestScore)) {
+      best = j;
+      bestLevel = level;
+      bestScore = score;
     }
   }
-  target_ = all[next]->weak_from_this();
+  return best;
 }
 
 void Focus::press(DisplayObject* target) {
@@ -203,7 +230,7 @@ bool Focus::onKey(const KeyEvent& key) {
   if (!key.down) return true;
   if (!sync()) return true;
   if (moveKey) {
-    const Move m = k == "Left" ? Move::Previous : k == "Right" ? Move::Next : k == "Up" ? Move::Up : Move::Down;
+    const Move m = k == "Left" ? Move::Left : k == "Right" ? Move::Right : k == "Up" ? Move::Up : Move::Down;
     move(m);
     return true;
   }
@@ -215,7 +242,7 @@ bool Focus::onKey(const KeyEvent& key) {
     } else if (controls().empty()) {
       press(nullptr);
     } else {
-      move(Move::Next);  // hidden: shows the highlight first
+      move(Move::Right);  // hidden: shows the highlight first
     }
     return true;
   }

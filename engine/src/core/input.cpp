@@ -119,10 +119,15 @@ void Input::dispatchQueued(Group& root) {
     const Queued q = queue_[i];
     switch (q.kind) {
       case Queued::Kind::Touch:
+        lastDevice_ = q.id == 0 ? InputDevice::Mouse : InputDevice::Touch;
         if (pointerHook_) pointerHook_();
         dispatchTouch(root, q);
         break;
-      case Queued::Kind::Key: dispatchKey(q.key); break;
+      case Queued::Kind::Key:
+        // A key's release alone (one held since before) says nothing of the device in use.
+        if (q.key.down) lastDevice_ = q.key.keyName.starts_with("Pad") ? InputDevice::Pad : InputDevice::Keyboard;
+        dispatchKey(q.key);
+        break;
       case Queued::Kind::System: dispatchSystem(q.system); break;
     }
   }

@@ -38,6 +38,7 @@ bool Scene::focusAllows(const DisplayObject& object) const {
 void Scene::clearFocusDeclarations() {
   backControls_.clear();
   limitFocusTo({});
+  hidesCursor_ = false;
 }
 
 SceneManager::SceneManager(Group& stage, const int64_t& nowUs) : stage_(stage), now_(nowUs) {}

@@ -54,8 +54,11 @@ TEST_F(KeyboardJourney, FromTheTitleToARunAndBackToTheMap) {
   EXPECT_EQ(focused(), "carte");
   press("Down");
   EXPECT_EQ(focused(), "achievement");
+  press("Right");
+  EXPECT_EQ(focused(), "shop");
   press("Up");
-  EXPECT_EQ(focused(), "option");  // above the trophy, the nearest
+  EXPECT_EQ(focused(), "minigame");  // above the computer, the clock
+  press("Left");
   press("Left");
   EXPECT_EQ(focused(), "carte");
   press("Return");
@@ -72,12 +75,12 @@ TEST_F(KeyboardJourney, FromTheTitleToARunAndBackToTheMap) {
   EXPECT_EQ(data().number("tutorial"), 1);
   EXPECT_EQ(controls(), (std::vector<std::string>{"btBack", "texas"}));
   press("Right");
-  press("Right");
+  press("Down");  // Texas lies more below the back button than right of it
   ASSERT_EQ(focused(), "texas");
   press("Space");
   frames(8);  // the postcard rises with its Run button
   EXPECT_EQ(std::get<std::string>(*probe("postcard66.state")), "shown");
-  press("Down");
+  press("Right");  // the postcard's Run button, to the right and below
   EXPECT_EQ(focused(), "btStartRoad");
   press("Return");
   ASSERT_TRUE(playing());
@@ -89,8 +92,8 @@ TEST_F(KeyboardJourney, FromTheTitleToARunAndBackToTheMap) {
   press("Escape");
   ASSERT_FALSE(run().state.isPlaying);
   EXPECT_EQ(controls(), (std::vector<std::string>{"btQuit", "btResume"}));
-  press("Down");
-  press("Down");
+  press("Left");
+  press("Left");  // from the corner's quit button to resume in the middle
   EXPECT_EQ(focused(), "btResume");
   press("Return");
   EXPECT_TRUE(run().state.isPlaying);
