@@ -270,7 +270,7 @@ void middleWallRule(RunContext& ctx) {
     h.life += 30;
     h.speed -= 10;  // the dash ends 10 slower
     park(w);
-    ctx.state.eventCode = 1;
+    ctx.state.event = RoadEvent::WallBroken;
     if (course.midWallStaysDestroyed) {
       w.destroyed = true;
       h.money += 20;
@@ -297,7 +297,7 @@ void endWallRule(RunContext& ctx) {
     playSound(ctx, ctx.sounds.complete);
     h.life += 30;
     park(w);
-    ctx.state.eventCode = 1;
+    ctx.state.event = RoadEvent::WallBroken;
     w.destroyed = true;  // the after-wall phase starts
     h.money += 50;
     hide(ctx.hud.endWarning);

@@ -24,19 +24,19 @@ void roll(RunContext& ctx) {
   s.check = ctx.engine.random().random(1, 100);
   const bool coinReady = ctx.pools.bigCoin.Compteur == 0;
   if (const auto e = eventForRoll(s.check, coinReady, ctx.course.hasRocket)) {
-    s.eventCode = e->code;
+    s.event = e->event;
     s.eventTimer = e->timer;
   }
 }
 
 void countDown(RunState& s) {
-  if (s.eventTimer > 0 && s.eventCode != 11) {
+  if (s.eventTimer > 0 && s.event != RoadEvent::MiddleWall) {
     s.eventTimer -= 1;
-    if (s.eventTimer == 0) s.eventCode = 0;
+    if (s.eventTimer == 0) s.event = RoadEvent::None;
   }
 }
 
-bool eventPending(const RunState& s) { return s.eventCode > 0 && s.eventTimer > 0; }
+bool eventPending(const RunState& s) { return s.event != RoadEvent::None && s.eventTimer > 0; }
 
 void spawnNerd(RunContext& ctx, double place) {
   RunState& s = ctx.state;
@@ -49,7 +49,7 @@ void spawnNerd(RunContext& ctx, double place) {
     n.y = s.groundY - 50 - ctx.engine.random().random(1, 30);
     n.x = place + 50;
     mirror(n);
-    s.eventCode = 0;
+    s.event = RoadEvent::None;
     return;
   }
   // All five on the road: the event keeps waiting.
@@ -125,26 +125,28 @@ void spawnRocket(RunContext& ctx) {
 }  // namespace
 
 std::optional<RolledEvent> eventForRoll(int check, bool coinReady, bool hasRocket) {
-  if (check >= 61 && check <= 71) return RolledEvent{12, 300};  // a nerd may wait 300 blocks for a slot
-  if (check >= 79 && check <= 82) return RolledEvent{13, 1};
-  if (check == 85) return RolledEvent{14, 1};
-  if (check == 88 || check == 89) return RolledEvent{15, 1};
-  if (check == 92 && coinReady) return RolledEvent{16, 1};
-  if (check == 95 && coinReady && hasRocket) return RolledEvent{18, 1};
+  // A nerd may wait 300 blocks for a slot.
+  if (check >= 61 && check <= 71) return RolledEvent{RoadEvent::Nerd, 300};
+  if (check >= 79 && check <= 82) return RolledEvent{RoadEvent::Car, 1};
+  if (check == 85) return RolledEvent{RoadEvent::Hole, 1};
+  if (check == 88 || check == 89) return RolledEvent{RoadEvent::Sign, 1};
+  if (check == 92 && coinReady) return RolledEvent{RoadEvent::BigCoin, 1};
+  if (check == 95 && coinReady && hasRocket) return RolledEvent{RoadEvent::Rocket, 1};
   return std::nullopt;
 }
 
 void spawnEvent(RunContext& ctx, double place) {
-  switch (ctx.state.eventCode) {
-    case 11: spawnWall(ctx, ctx.pools.wall, ctx.course.midWallLift); break;
-    case 12: spawnNerd(ctx, place); break;
-    case 13: spawnCar(ctx); break;
-    case 14: spawnHole(ctx); break;
-    case 15: spawnSign(ctx); break;
-    case 16: spawnCoin(ctx); break;
-    case 17: spawnWall(ctx, ctx.pools.endWall, 100); break;
-    case 18: spawnRocket(ctx); break;
-    default: break;
+  switch (ctx.state.event) {
+    case RoadEvent::MiddleWall: spawnWall(ctx, ctx.pools.wall, ctx.course.midWallLift); break;
+    case RoadEvent::Nerd: spawnNerd(ctx, place); break;
+    case RoadEvent::Car: spawnCar(ctx); break;
+    case RoadEvent::Hole: spawnHole(ctx); break;
+    case RoadEvent::Sign: spawnSign(ctx); break;
+    case RoadEvent::BigCoin: spawnCoin(ctx); break;
+    case RoadEvent::EndWall: spawnWall(ctx, ctx.pools.endWall, 100); break;
+    case RoadEvent::Rocket: spawnRocket(ctx); break;
+    case RoadEvent::None:
+    case RoadEvent::WallBroken: break;
   }
 }
 
@@ -154,21 +156,20 @@ void checkEvent(RunContext& ctx) {
   countDown(s);
   // The middle wall: it holds every roll back until it is broken.
   if (s.distance > s.midPoint - 25 && !midBroken) {
-    s.eventCode = 11;
+    s.event = RoadEvent::MiddleWall;
     s.eventTimer = 1;
     show(ctx.hud.midWarning);
   }
   // Once the end wall is broken the road brakes on past the trigger: its warning and the
   // wall must not come back for the last blocks.
   if (ctx.course.hasEndWall && s.distance > s.courseLength - 30 && midBroken && !ctx.pools.endWall.destroyed) {
-    s.eventCode = 17;
+    s.event = RoadEvent::EndWall;
     s.eventTimer = 1;
     show(ctx.hud.endWarning);
   }
   if (!eventPending(s) &&
       (s.distance < s.midPoint - 50 || (midBroken && s.distance < s.courseLength - 60)))
     roll(ctx);
-  if (s.eventCode > 0) runEvent(ctx);
 }
 
 void checkEventEndless(RunContext& ctx) {
@@ -177,20 +178,11 @@ void checkEventEndless(RunContext& ctx) {
   // A wall every 400 m: the mid point moves on as soon as its wall is called.
   if (s.distance > s.midPoint - 25) {
     show(ctx.hud.midWarning);
-    s.eventCode = 11;
+    s.event = RoadEvent::MiddleWall;
     s.eventTimer = 1;
     s.midPoint += 400;
   }
   if (!eventPending(s) && s.distance < s.midPoint - 50) roll(ctx);
-  if (s.eventCode > 0) runEvent(ctx);
-}
-
-void runEvent(RunContext& ctx) {
-  // Road height: kept as the hook it was; with both bounds at 375 the road stays flat.
-  RunState& s = ctx.state;
-  if (s.eventCode >= 1 && s.eventCode <= 5) s.groundY -= 40;
-  if (s.eventCode >= 6 && s.eventCode <= 10) s.groundY += 40;
-  s.groundY = std::clamp(s.groundY, std::min(s.groundHigh, s.groundLow), std::max(s.groundHigh, s.groundLow));
 }
 
 void updateBlocks(RunContext& ctx) {

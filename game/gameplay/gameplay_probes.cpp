@@ -52,7 +52,7 @@ void addGameplayProbes(engine::ProbeSet& probes, RunContext& ctx) {
     return ProbeValue{static_cast<double>(c->engine.timers().remainingUs(c->dashTimer)) / 1000.0};
   });
   probes.add("check", [c] { return ProbeValue{static_cast<double>(c->state.check)}; });
-  probes.add("eventCode", [c] { return ProbeValue{static_cast<double>(c->state.eventCode)}; });
+  probes.add("eventCode", [c] { return ProbeValue{static_cast<double>(c->state.event)}; });
   probes.add("eventTimer", [c] { return ProbeValue{static_cast<double>(c->state.eventTimer)}; });
   probes.add("groundY", [c] { return ProbeValue{c->state.groundY}; });
   probes.add("onGround", [c] { return ProbeValue{c->state.onGround}; });

@@ -3,9 +3,11 @@
 // (speeds and caps, drain, dash cost, collision effects, where its events come from, what
 // its endings write). The four courses and the tutorial are five pairs of these tables over
 // one run; the rules read the tables, never a course's name or id.
+#include <span>
 #include <string_view>
 
 #include "game/data/progress.hpp"
+#include "game/run/course_scenery.hpp"
 
 namespace brunt::game {
 
@@ -64,6 +66,9 @@ struct CourseLook {
   float midWallWidth, midWallHeight;
   std::string_view wallSound;       // "sound/boomFin_2.mp3" or "sound/boom_2.mp3"
   std::string_view endWallImage;
+
+  // The scenery rings from back to front (none: the sky alone, fixed).
+  std::span<const SceneryRing> scenery;
 };
 
 // Where the road's events come from.
@@ -164,7 +169,8 @@ inline constexpr CourseLook kRoute66Look{
     .carFolder = "obstacle/road66/", .carImage = "", .holeFront = "obstacle/road66/route66.png",
     .holeFrontWidth = 161, .holeFrontHeight = 79, .holeBack = "", .holeBackWidth = 0, .holeBackHeight = 0,
     .signFolder = "obstacle/road66/", .midWallImage = "obstacle/road66/midLevel.png", .midWallWidth = 244,
-    .midWallHeight = 280, .wallSound = "sound/boomFin_2.mp3", .endWallImage = "obstacle/road66/nerdsCar.png"};
+    .midWallHeight = 280, .wallSound = "sound/boomFin_2.mp3", .endWallImage = "obstacle/road66/nerdsCar.png",
+    .scenery = kRoad66Scenery};
 
 inline constexpr CoursePlay kRoute66Play{
     .endless = false, .courseLength = 900, .midPoint = 450, .hasEndWall = true, .readsUpgrades = true,
@@ -193,7 +199,8 @@ inline constexpr CourseLook kMontrealLook{
     .holeFrontWidth = 230, .holeFrontHeight = 122, .holeBack = "obstacle/montreal/trouHaut.png",
     .holeBackWidth = 178, .holeBackHeight = 46, .signFolder = "obstacle/montreal/",
     .midWallImage = "obstacle/montreal/midLevel.png", .midWallWidth = 248, .midWallHeight = 257,
-    .wallSound = "sound/boomFin_2.mp3", .endWallImage = "obstacle/montreal/nerdsCar.png"};
+    .wallSound = "sound/boomFin_2.mp3", .endWallImage = "obstacle/montreal/nerdsCar.png",
+    .scenery = kMontrealScenery};
 
 inline constexpr CoursePlay kMontrealPlay{
     .endless = false, .courseLength = 1500, .midPoint = 750, .hasEndWall = true, .readsUpgrades = true,
@@ -220,7 +227,8 @@ inline constexpr CourseLook kParisLook{
     .holeFront = "obstacle/paris/trouBas.png", .holeFrontWidth = 218, .holeFrontHeight = 122,
     .holeBack = "obstacle/paris/trouHaut.png", .holeBackWidth = 178, .holeBackHeight = 46,
     .signFolder = "obstacle/montreal/", .midWallImage = "obstacle/paris/midLevel.png", .midWallWidth = 252,
-    .midWallHeight = 281, .wallSound = "sound/boom_2.mp3", .endWallImage = "obstacle/paris/nerdsCar.png"};
+    .midWallHeight = 281, .wallSound = "sound/boom_2.mp3", .endWallImage = "obstacle/paris/nerdsCar.png",
+    .scenery = kParisScenery};
 
 inline constexpr CoursePlay kParisPlay{
     .endless = false, .courseLength = 1800, .midPoint = 900, .hasEndWall = true, .readsUpgrades = true,
@@ -249,7 +257,8 @@ inline constexpr CourseLook kEndlessLook{
     .holeFrontWidth = 230, .holeFrontHeight = 122, .holeBack = "obstacle/endless/trouHaut.png",
     .holeBackWidth = 178, .holeBackHeight = 46, .signFolder = "obstacle/montreal/",
     .midWallImage = "obstacle/montreal/midLevel.png", .midWallWidth = 255, .midWallHeight = 244,
-    .wallSound = "sound/boom_2.mp3", .endWallImage = "obstacle/montreal/nerdsCar.png"};
+    .wallSound = "sound/boom_2.mp3", .endWallImage = "obstacle/montreal/nerdsCar.png",
+    .scenery = kEndlessScenery};
 
 inline constexpr CoursePlay kEndlessPlay{
     .endless = true, .courseLength = 0, .midPoint = 400, .hasEndWall = false, .readsUpgrades = true,
@@ -276,7 +285,7 @@ inline constexpr CourseLook kTutorialLook{
     .hasCashPopups = false, .carFolder = "", .carImage = "obstacle/tutorial/box.png", .holeFront = "",
     .holeFrontWidth = 0, .holeFrontHeight = 0, .holeBack = "", .holeBackWidth = 0, .holeBackHeight = 0,
     .signFolder = "", .midWallImage = "", .midWallWidth = 0, .midWallHeight = 0, .wallSound = "",
-    .endWallImage = ""};
+    .endWallImage = "", .scenery = {}};
 
 inline constexpr CoursePlay kTutorialPlay{
     .endless = false, .courseLength = 3000, .midPoint = 0, .hasEndWall = false, .readsUpgrades = false,

@@ -5,6 +5,7 @@
 // retry starts from a fresh one) and hands it by reference to every function of the frame
 // loop.
 #include <array>
+#include <span>
 
 #include "engine/engine.hpp"
 #include "game/common/scene_template.hpp"
@@ -80,17 +81,17 @@ struct ResultsPanel {
   bool arrived = false;                  // the slide down is over: its buttons answer
 };
 
-// The scenery rings behind the road. Road 66 uses far, ground and roadside; the other
-// courses far (skyline), wall and buildings.
+// The scenery: the sky, then the pictures of each ring of the course's look, in its order.
+struct SceneryRingPictures {
+  const SceneryRing* look = nullptr;
+  std::array<engine::Image*, kMaxRingPictures> pictures{};
+  size_t count = 0;
+  std::span<engine::Image* const> shown() const { return {pictures.data(), count}; }
+};
 struct Scenery {
   engine::Image* sky = nullptr;
-  std::array<engine::Image*, 4> far{};
-  std::array<engine::Image*, 4> ground{};
-  std::array<engine::Image*, 3> roadside{};
-  std::array<engine::Image*, 3> wall{};
-  // Montreal and Paris: pairs A, B, C as (first, second) at indices 0-1, 2-3, 4-5.
-  // Endless: the six pictures of its ring in order.
-  std::array<engine::Image*, 6> buildings{};
+  std::array<SceneryRingPictures, kMaxRings> rings{};
+  size_t ringCount = 0;
 };
 
 struct RunContext : VisitValues {

@@ -33,17 +33,19 @@ void fillLayers(RunContext& ctx) {
   engine::Group& front = *ctx.frontLayer;
   const bool road66 = ctx.course.id == CourseId::Road66;
 
-  for (auto* t : s.far) stack(back, t);
+  auto stackRings = [&](RingLayer layer) {
+    for (size_t r = 0; r < s.ringCount; ++r)
+      if (s.rings[r].look->layer == layer)
+        for (engine::Image* t : s.rings[r].shown()) stack(back, t);
+  };
+  stackRings(RingLayer::BehindRoad);
   if (road66) {
-    for (auto* t : s.ground) stack(back, t);
-    for (auto* t : s.roadside) stack(back, t);
     stack(back, p.sign.poteau);
     stack(back, p.blockGroup);
     stack(back, p.debris.view);
   } else {
-    for (auto* t : s.wall) stack(back, t);
     stack(back, p.blockGroup);
-    for (auto* t : s.buildings) stack(back, t);
+    stackRings(RingLayer::OverRoad);
     stack(back, p.debris.view);
     stack(back, p.pit.backHole);
     stack(back, p.sign.poteau);

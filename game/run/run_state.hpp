@@ -58,6 +58,22 @@ inline constexpr int kPoolSize = 5;
 // The results the panel shows: Menu after a lost run, Next after a won one.
 enum class Outcome { None, Lost, Won };  // nerds, cash pop-ups and hit puffs
 
+// The road's events, by the number the trace shows (eventCode). A roll asks for one of
+// Nerd .. Rocket; the walls are called by the distance; a broken wall leaves WallBroken for
+// one block, which keeps the next roll back.
+enum class RoadEvent : int {
+  None = 0,
+  WallBroken = 1,
+  MiddleWall = 11,
+  Nerd = 12,
+  Car = 13,
+  Hole = 14,
+  Sign = 15,
+  BigCoin = 16,
+  EndWall = 17,
+  Rocket = 18,
+};
+
 struct RunState {
   // From the upgrades.
   UpgradeLevels levels;
@@ -79,10 +95,10 @@ struct RunState {
   double distance = 0;           // meters; +0.5 per road block put back
   double courseLength = 0;       // 0 on the endless course (it has none)
   double midPoint = 0;
-  int eventCode = 0;
-  int eventTimer = 0;
-  int check = 0;                 // the latest roll, 1..100
-  double groundY = 375, groundLow = 375, groundHigh = 375;
+  RoadEvent event = RoadEvent::None;  // what the next block put back brings (probe eventCode)
+  int eventTimer = 0;                 // blocks it may still wait
+  int check = 0;                      // the latest roll, 1..100
+  double groundY = 375;               // the road's top; the road is flat
   bool onGround = false;
   bool wasOnGround = false;
   bool hasDynamite = false;

@@ -16,8 +16,8 @@ class CourseTest : public GameplayFixture {
     longLife();
     frames(2);
   }
-  void pend(int code, int timer) {
-    state().eventCode = code;
+  void pend(game::RoadEvent event, int timer) {
+    state().event = event;
     state().eventTimer = timer;
   }
   // Sets the meters so that the next block put back brings them to `meters`.
@@ -67,13 +67,13 @@ TEST_F(CourseTest, TheMeterGoalBadgePlaysOnTheBlockThatReachesIt) {
 
 TEST_F(CourseTest, Road66MiddleWallIsTriggeredAt425Point5AndComesAtTheNextBlock) {
   begin("route66");
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   nextBlockMakes(425);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_NE(state().eventCode, 11);  // 425 is not beyond 425
+  EXPECT_NE(state().event, game::RoadEvent::MiddleWall);  // 425 is not beyond 425
   EXPECT_FALSE(shown("midWarning"));
   ASSERT_GT(untilNextBlock(), 0);  // 425.5
-  EXPECT_EQ(state().eventCode, 11);
+  EXPECT_EQ(state().event, game::RoadEvent::MiddleWall);
   EXPECT_EQ(state().eventTimer, 1);
   EXPECT_TRUE(shown("midWarning"));
   EXPECT_FALSE(pools().wall.isAlive);
@@ -87,12 +87,12 @@ TEST_F(CourseTest, Road66MiddleWallIsTriggeredAt425Point5AndComesAtTheNextBlock)
 
 TEST_F(CourseTest, NothingIsRolledFrom400MetersUntilTheWall) {
   begin("route66");
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   state().check = 0;
   nextBlockMakes(399.5);
   ASSERT_GT(untilNextBlock(), 0);
   EXPECT_NE(state().check, 0);  // still rolled below 400
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   state().check = 0;
   for (int i = 0; i < 20; ++i) {
     ASSERT_GT(untilNextBlock(), 0);
@@ -107,10 +107,10 @@ TEST_F(CourseTest, ANerdStillWaitingAtTheTriggerIsDropped) {
     n.x = 3000;
     n.y = 300;
   }
-  pend(12, 300);
+  pend(game::RoadEvent::Nerd, 300);
   nextBlockMakes(425.5);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode, 11);
+  EXPECT_EQ(state().event, game::RoadEvent::MiddleWall);
 }
 
 TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
@@ -120,9 +120,9 @@ TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
     n.x = 3000;
     n.y = 300;
   }
-  pend(12, 300);
+  pend(game::RoadEvent::Nerd, 300);
   for (int i = 0; i < 3; ++i) ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode, 12);
+  EXPECT_EQ(state().event, game::RoadEvent::Nerd);
   EXPECT_EQ(state().eventTimer, 297);
   pools().spikes[2].isAlive = false;  // spike3 leaves the road
   ASSERT_GT(untilNextBlock(), 0);
@@ -133,7 +133,7 @@ TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
   EXPECT_GE(n.y, 375 - 50 - 30);
   EXPECT_LE(n.y, 375 - 50 - 1);
   EXPECT_TRUE(blockAt(n.x + state().runSpeed / 6 - 50));  // 50 beyond the block put back
-  EXPECT_EQ(state().eventCode, 0);
+  EXPECT_EQ(state().event, game::RoadEvent::None);
 }
 
 TEST_F(CourseTest, ANerdEventGivesUpAfterItsBlocks) {
@@ -143,17 +143,17 @@ TEST_F(CourseTest, ANerdEventGivesUpAfterItsBlocks) {
     n.x = 3000;
     n.y = 300;
   }
-  pend(12, 2);
+  pend(game::RoadEvent::Nerd, 2);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode, 12);
+  EXPECT_EQ(state().event, game::RoadEvent::Nerd);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_NE(state().eventCode, 12);
+  EXPECT_NE(state().event, game::RoadEvent::Nerd);
 }
 
 struct SpawnCase {
   const char* name;
   const char* course;
-  int code;
+  game::RoadEvent event;
   double x;  // where it is put (before this frame's road step)
   double y;
 };
@@ -163,35 +163,35 @@ class SpawnPlaces : public CourseTest, public ::testing::WithParamInterface<Spaw
 TEST_P(SpawnPlaces, PutTheObjectAtItsPlace) {
   const SpawnCase& c = GetParam();
   begin(c.course);
-  pend(c.code, 5);
+  pend(c.event, 5);
   ASSERT_GT(untilNextBlock(), 0);
   const double step = state().runSpeed / 6;  // the object's own move in the same frame
   game::Pools& p = pools();
-  switch (c.code) {
-    case 13:
+  switch (c.event) {
+    case game::RoadEvent::Car:
       ASSERT_TRUE(p.car.isAlive);
       EXPECT_NEAR(p.car.x, c.x - step, 1e-9);
       EXPECT_DOUBLE_EQ(p.car.y, c.y);
       EXPECT_TRUE(p.car.model == 1 || p.car.model == 2);
       break;
-    case 14:
+    case game::RoadEvent::Hole:
       ASSERT_TRUE(p.pit.isAlive);
       EXPECT_NEAR(p.pit.x, c.x - step, 1e-9);
       EXPECT_DOUBLE_EQ(p.pit.y, c.y);
       break;
-    case 15:
+    case game::RoadEvent::Sign:
       ASSERT_TRUE(p.sign.isAlive);
       // The board comes at 1200 and the post joins it at its first step, in this frame.
       EXPECT_NEAR(p.sign.x, 1200 - step, 1e-9);
       EXPECT_DOUBLE_EQ(p.sign.postX, p.sign.x);
       EXPECT_DOUBLE_EQ(p.sign.y, c.y);
       break;
-    case 16:
+    case game::RoadEvent::BigCoin:
       ASSERT_TRUE(p.bigCoin.isAlive);
       EXPECT_NEAR(p.bigCoin.x, c.x - step, 1e-9);
       EXPECT_DOUBLE_EQ(p.bigCoin.y, 175);
       break;
-    case 18:
+    case game::RoadEvent::Rocket:
       ASSERT_TRUE(p.rocket.isAlive);
       EXPECT_DOUBLE_EQ(p.rocket.x, c.x - 15);  // whatever the road's speed
       EXPECT_TRUE(p.rocket.y == 300 || p.rocket.y == 140);
@@ -203,19 +203,19 @@ TEST_P(SpawnPlaces, PutTheObjectAtItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, SpawnPlaces,
-    ::testing::Values(SpawnCase{"road66Car", "route66", 13, 850, 325}, SpawnCase{"parisCar", "paris", 13, 800, 325},
-                      SpawnCase{"road66Hole", "route66", 14, 800, 425}, SpawnCase{"montrealHole", "montreal", 14, 850, 425},
-                      SpawnCase{"parisHole", "paris", 14, 800, 425},
+    ::testing::Values(SpawnCase{"road66Car", "route66", game::RoadEvent::Car, 850, 325}, SpawnCase{"parisCar", "paris", game::RoadEvent::Car, 800, 325},
+                      SpawnCase{"road66Hole", "route66", game::RoadEvent::Hole, 800, 425}, SpawnCase{"montrealHole", "montreal", game::RoadEvent::Hole, 850, 425},
+                      SpawnCase{"parisHole", "paris", game::RoadEvent::Hole, 800, 425},
                       // the board's height differs by course
-                      SpawnCase{"road66Sign", "route66", 15, 1200, 175}, SpawnCase{"montrealSign", "montreal", 15, 1200, 178},
-                      SpawnCase{"coin", "route66", 16, 800, 175}, SpawnCase{"parisRocket", "paris", 18, 800, 0},
-                      SpawnCase{"endlessRocket", "endless", 18, 800, 0}),
+                      SpawnCase{"road66Sign", "route66", game::RoadEvent::Sign, 1200, 175}, SpawnCase{"montrealSign", "montreal", game::RoadEvent::Sign, 1200, 178},
+                      SpawnCase{"coin", "route66", game::RoadEvent::BigCoin, 800, 175}, SpawnCase{"parisRocket", "paris", game::RoadEvent::Rocket, 800, 0},
+                      SpawnCase{"endlessRocket", "endless", game::RoadEvent::Rocket, 800, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct ConditionCase {
   const char* name;
   const char* course;
-  int code;
+  game::RoadEvent event;
   void (*arrange)(game::Pools&);
   bool spawned;
 };
@@ -226,11 +226,11 @@ TEST_P(SpawnConditions, HoldBackWhatWouldClash) {
   const ConditionCase& c = GetParam();
   begin(c.course);
   c.arrange(pools());
-  pend(c.code, 5);
+  pend(c.event, 5);
   ASSERT_GT(untilNextBlock(), 0);
   game::Pools& p = pools();
-  const bool spawned = c.code == 13 ? p.car.x > 700 && p.car.isAlive
-                     : c.code == 14 ? p.pit.x > 700 && p.pit.isAlive
+  const bool spawned = c.event == game::RoadEvent::Car ? p.car.x > 700 && p.car.isAlive
+                     : c.event == game::RoadEvent::Hole ? p.pit.x > 700 && p.pit.isAlive
                                     : p.sign.x > 1100 && p.sign.isAlive;
   EXPECT_EQ(spawned, c.spawned);
 }
@@ -257,46 +257,46 @@ void nothing(game::Pools&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SpawnConditions,
-    ::testing::Values(ConditionCase{"montrealCarWithHoleAhead", "montreal", 13, holeAhead, false},
-                      ConditionCase{"road66CarWithHoleAhead", "route66", 13, holeAhead, true},
-                      ConditionCase{"montrealCarWithHoleBehind", "montreal", 13, holeBehind, true},
-                      ConditionCase{"montrealCarWithHoleSkipped", "montreal", 13, holeSkipped, true},
-                      ConditionCase{"parisHoleWithACar", "paris", 14, carOnTheRoad, false},
-                      ConditionCase{"road66HoleWithACar", "route66", 14, carOnTheRoad, true},
-                      ConditionCase{"endlessSignWithHoleAhead", "endless", 15, holeAhead, false},
-                      ConditionCase{"endlessSignWithHoleBehind", "endless", 15, holeBehind, true},
-                      ConditionCase{"road66SignWithHoleAhead", "route66", 15, holeAhead, true},
-                      ConditionCase{"carAlreadyOnTheRoad", "route66", 13, carOnTheRoad, false},
-                      ConditionCase{"montrealHoleOnAClearRoad", "montreal", 14, nothing, true}),
+    ::testing::Values(ConditionCase{"montrealCarWithHoleAhead", "montreal", game::RoadEvent::Car, holeAhead, false},
+                      ConditionCase{"road66CarWithHoleAhead", "route66", game::RoadEvent::Car, holeAhead, true},
+                      ConditionCase{"montrealCarWithHoleBehind", "montreal", game::RoadEvent::Car, holeBehind, true},
+                      ConditionCase{"montrealCarWithHoleSkipped", "montreal", game::RoadEvent::Car, holeSkipped, true},
+                      ConditionCase{"parisHoleWithACar", "paris", game::RoadEvent::Hole, carOnTheRoad, false},
+                      ConditionCase{"road66HoleWithACar", "route66", game::RoadEvent::Hole, carOnTheRoad, true},
+                      ConditionCase{"endlessSignWithHoleAhead", "endless", game::RoadEvent::Sign, holeAhead, false},
+                      ConditionCase{"endlessSignWithHoleBehind", "endless", game::RoadEvent::Sign, holeBehind, true},
+                      ConditionCase{"road66SignWithHoleAhead", "route66", game::RoadEvent::Sign, holeAhead, true},
+                      ConditionCase{"carAlreadyOnTheRoad", "route66", game::RoadEvent::Car, carOnTheRoad, false},
+                      ConditionCase{"montrealHoleOnAClearRoad", "montreal", game::RoadEvent::Hole, nothing, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CourseTest, ALostEventIsClearedByTheCountdown) {
   begin("montreal");
   holeAhead(pools());
-  pend(13, 1);
+  pend(game::RoadEvent::Car, 1);
   ASSERT_GT(untilNextBlock(), 0);
   EXPECT_FALSE(pools().car.isAlive);
-  EXPECT_NE(state().eventCode, 13);  // lost, not kept for later
+  EXPECT_NE(state().event, game::RoadEvent::Car);  // lost, not kept for later
 }
 
 TEST_F(CourseTest, EndWallComesBeyond870OnlyAfterTheMiddleWall) {
   begin("route66");
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   nextBlockMakes(870.5);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode, 11);  // the middle wall still stands: it comes first
+  EXPECT_EQ(state().event, game::RoadEvent::MiddleWall);  // the middle wall still stands: it comes first
   pools().wall.destroyed = true;
-  pend(1, 1);
+  pend(game::RoadEvent::WallBroken, 1);
   nextBlockMakes(870);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_NE(state().eventCode, 17);
+  EXPECT_NE(state().event, game::RoadEvent::EndWall);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode, 17);
+  EXPECT_EQ(state().event, game::RoadEvent::EndWall);
   EXPECT_TRUE(shown("endWarning"));
   ASSERT_GT(untilNextBlock(), 0);
   EXPECT_TRUE(pools().endWall.isAlive);
   EXPECT_DOUBLE_EQ(pools().endWall.y, 275);
-  EXPECT_EQ(state().eventCode, 17);  // set again at every block
+  EXPECT_EQ(state().event, game::RoadEvent::EndWall);  // set again at every block
 }
 
 TEST_F(CourseTest, AfterTheEndWallTheMetersRunOnWhileTheRoadBrakes) {
@@ -304,7 +304,7 @@ TEST_F(CourseTest, AfterTheEndWallTheMetersRunOnWhileTheRoadBrakes) {
   // As in a real run: the middle wall is behind him and the end wall's event is pending.
   pools().wall.destroyed = true;
   state().distance = 880;
-  pend(17, 1);
+  pend(game::RoadEvent::EndWall, 1);
   find("endWarning")->alpha = 1;
   game::Wall& w = pools().endWall;
   w.isAlive = true;
@@ -342,12 +342,12 @@ class EndlessWalls : public CourseTest, public ::testing::WithParamInterface<End
 TEST_P(EndlessWalls, ComeEvery400Meters) {
   const EndlessCase& c = GetParam();
   begin("endless");
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   // The walls before this one were broken: the mid point has moved on past each.
   state().midPoint = c.meters < 400 ? 400 : 800;
   nextBlockMakes(c.meters);
   ASSERT_GT(untilNextBlock(), 0);
-  EXPECT_EQ(state().eventCode == 11, c.triggers);
+  EXPECT_EQ(state().event == game::RoadEvent::MiddleWall, c.triggers);
   EXPECT_EQ(shown("midWarning"), c.triggers);
   EXPECT_DOUBLE_EQ(state().midPoint, c.midPointAfter);
 }
@@ -358,14 +358,14 @@ INSTANTIATE_TEST_SUITE_P(Triggers, EndlessWalls,
 
 TEST_F(CourseTest, TheEndlessRunRollsAgainAfterAWallBreak) {
   begin("endless");
-  pend(0, 0);
+  pend(game::RoadEvent::None, 0);
   nextBlockMakes(375.5);
   ASSERT_GT(untilNextBlock(), 0);
-  ASSERT_EQ(state().eventCode, 11);
+  ASSERT_EQ(state().event, game::RoadEvent::MiddleWall);
   state().check = 0;
   ASSERT_GT(untilNextBlock(), 0);
   EXPECT_EQ(state().check, 0);  // held back by the wall
-  pend(1, 1);                   // what breaking it leaves
+  pend(game::RoadEvent::WallBroken, 1);                   // what breaking it leaves
   ASSERT_GT(untilNextBlock(), 0);
   EXPECT_NE(state().check, 0);
 }
@@ -374,7 +374,7 @@ struct RollCase {
   int check;
   bool coinReady;
   bool hasRocket;
-  int code;  // 0: nothing
+  game::RoadEvent event;  // None: nothing
   int timer;
 };
 
@@ -383,25 +383,25 @@ class RollTable : public ::testing::TestWithParam<RollCase> {};
 TEST_P(RollTable, MapsTheRollToItsEvent) {
   const RollCase& c = GetParam();
   const auto e = game::eventForRoll(c.check, c.coinReady, c.hasRocket);
-  if (c.code == 0) {
+  if (c.event == game::RoadEvent::None) {
     EXPECT_FALSE(e.has_value()) << "check " << c.check;
   } else {
     ASSERT_TRUE(e.has_value()) << "check " << c.check;
-    EXPECT_EQ(e->code, c.code);
+    EXPECT_EQ(e->event, c.event);
     EXPECT_EQ(e->timer, c.timer);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, RollTable,
-    ::testing::Values(RollCase{1, true, true, 0, 0}, RollCase{60, true, true, 0, 0}, RollCase{61, true, true, 12, 300},
-                      RollCase{71, true, true, 12, 300}, RollCase{72, true, true, 0, 0}, RollCase{78, true, true, 0, 0},
-                      RollCase{79, true, true, 13, 1}, RollCase{82, true, true, 13, 1}, RollCase{83, true, true, 0, 0},
-                      RollCase{84, true, true, 0, 0}, RollCase{85, true, true, 14, 1}, RollCase{86, true, true, 0, 0},
-                      RollCase{88, true, true, 15, 1}, RollCase{89, true, true, 15, 1}, RollCase{90, true, true, 0, 0},
-                      RollCase{92, true, false, 16, 1}, RollCase{92, false, true, 0, 0},
-                      RollCase{95, true, true, 18, 1}, RollCase{95, true, false, 0, 0}, RollCase{95, false, true, 0, 0},
-                      RollCase{100, true, true, 0, 0}));
+    ::testing::Values(RollCase{1, true, true, game::RoadEvent::None, 0}, RollCase{60, true, true, game::RoadEvent::None, 0}, RollCase{61, true, true, game::RoadEvent::Nerd, 300},
+                      RollCase{71, true, true, game::RoadEvent::Nerd, 300}, RollCase{72, true, true, game::RoadEvent::None, 0}, RollCase{78, true, true, game::RoadEvent::None, 0},
+                      RollCase{79, true, true, game::RoadEvent::Car, 1}, RollCase{82, true, true, game::RoadEvent::Car, 1}, RollCase{83, true, true, game::RoadEvent::None, 0},
+                      RollCase{84, true, true, game::RoadEvent::None, 0}, RollCase{85, true, true, game::RoadEvent::Hole, 1}, RollCase{86, true, true, game::RoadEvent::None, 0},
+                      RollCase{88, true, true, game::RoadEvent::Sign, 1}, RollCase{89, true, true, game::RoadEvent::Sign, 1}, RollCase{90, true, true, game::RoadEvent::None, 0},
+                      RollCase{92, true, false, game::RoadEvent::BigCoin, 1}, RollCase{92, false, true, game::RoadEvent::None, 0},
+                      RollCase{95, true, true, game::RoadEvent::Rocket, 1}, RollCase{95, true, false, game::RoadEvent::None, 0}, RollCase{95, false, true, game::RoadEvent::None, 0},
+                      RollCase{100, true, true, game::RoadEvent::None, 0}));
 
 }  // namespace
 }  // namespace brunt::test

@@ -46,7 +46,7 @@ void GameplayFixture::quietRoad() {
   p.bigCoin.x = 1000;
   p.rocket.isAlive = false;
   p.rocket.x = 1000;
-  state().eventCode = 1;
+  state().event = game::RoadEvent::WallBroken;
   state().eventTimer = 1'000'000;
 }
 

@@ -98,7 +98,7 @@ TEST_F(NerdTest, ARammedNerdNearACarIsWithdrawnAndComesBackStanding) {
   EXPECT_DOUBLE_EQ(nerd.rotation, 0);
   pools().car.isAlive = false;
   pools().car.x = game::kParkX;
-  state().eventCode = 12;
+  state().event = game::RoadEvent::Nerd;
   state().eventTimer = 300;
   state().runSpeed = 30;
   ASSERT_GT(untilNextBlock(), 0);

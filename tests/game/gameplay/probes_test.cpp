@@ -48,7 +48,7 @@ TEST_F(GameplayProbes, FollowTheRun) {
   frames(1);
   EXPECT_TRUE(flag("spike3.isHit"));
   EXPECT_FALSE(flag("spike1.isHit"));
-  state().eventCode = 12;
+  state().event = game::RoadEvent::Nerd;
   state().eventTimer = 300;
   EXPECT_DOUBLE_EQ(number("eventCode"), 12);
   EXPECT_DOUBLE_EQ(number("eventTimer"), 300);

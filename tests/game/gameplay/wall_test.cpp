@@ -50,7 +50,7 @@ TEST_P(WallBreak, NeedsTheCoursesSpeed) {
     EXPECT_NEAR(hero().life, 40 - 0.06, 1e-9);
     // The middle wall slows the dash's return by 10; the end wall leaves it.
     EXPECT_DOUBLE_EQ(hero().speed, c.wall == Which::Middle ? c.speed - 10 : c.speed);
-    EXPECT_EQ(state().eventCode, 1);
+    EXPECT_EQ(state().event, game::RoadEvent::WallBroken);
     EXPECT_DOUBLE_EQ(hero().money, c.money);
     EXPECT_FALSE(state().isDead);
     EXPECT_FALSE(shown(warning));

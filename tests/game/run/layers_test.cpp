@@ -62,18 +62,22 @@ TEST_P(LayersTest, StackInTheirOrder) {
   add(world, r.hero.sprite, r.frontLayer, r.heroBox, p.explosionCar.view);
   expectStack(*r.world, world);
 
+  // The scenery's rings from back to front, those over the road above its blocks.
   Stack back;
-  add(back, s.far);
+  auto rings = [&](RingLayer layer) {
+    for (size_t n = 0; n < s.ringCount; ++n)
+      if (s.rings[n].look->layer == layer)
+        for (const engine::Image* img : s.rings[n].shown()) add(back, img);
+  };
+  rings(RingLayer::BehindRoad);
   if (road66) {
-    add(back, s.ground);
-    add(back, s.roadside);
     add(back, p.sign.poteau, p.blockGroup, p.debris.view);
   } else {
-    add(back, s.wall);
     add(back, p.blockGroup);
-    add(back, s.buildings);
+    rings(RingLayer::OverRoad);
     add(back, p.debris.view, p.pit.backHole, p.sign.poteau);
   }
+  EXPECT_EQ(s.ringCount, 3u);
   add(back, p.moneyGroup, p.bigCoin.view);
   expectStack(*r.backLayer, back);
 

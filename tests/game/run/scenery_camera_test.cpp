@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "game/run/run_fixture.hpp"
@@ -13,8 +14,7 @@ namespace {
 class SceneryTest : public test::RunFixture {
  protected:
   // Whether the pictures of a ring, side by side, leave no gap across the screen.
-  template <size_t N>
-  bool covers(const std::array<engine::Image*, N>& ring) {
+  bool covers(std::span<engine::Image* const> ring) {
     std::vector<std::pair<float, float>> spans;
     for (const engine::Image* img : ring) {
       engine::Rect r = img->contentBounds();
@@ -29,6 +29,14 @@ class SceneryTest : public test::RunFixture {
     }
     return reached >= s.rightEdge();
   }
+  // The pictures of the run's ring that the test names by what it holds.
+  std::span<engine::Image* const> ring(bool (*which)(const SceneryRing&)) {
+    const Scenery& s = run().scenery;
+    for (size_t r = 0; r < s.ringCount; ++r)
+      if (which(*s.rings[r].look)) return s.rings[r].shown();
+    ADD_FAILURE() << "no such ring on " << run().course.sceneName;
+    return {};
+  }
   void scroll(double speed, int times) {
     run().state.runSpeed = speed;
     for (int i = 0; i < times; ++i) updateBackgrounds(run());
@@ -42,17 +50,27 @@ struct RingCase {
 
 class SceneryRingTest : public SceneryTest, public ::testing::WithParamInterface<RingCase> {};
 
+// A ring whose pictures go round with no gap behind the one they follow is a band: the
+// hills or the skyline, the ground or the wall.
+bool isBand(const SceneryRing& ring) {
+  if (ring.swapsPairsAtMidWall) return false;
+  for (const RingPicture& p : ring.pictures)
+    if (p.gap > 0) return false;
+  return true;
+}
+
 TEST_P(SceneryRingTest, RingsNeverOpenAGap) {
   startRun(GetParam().course);
   const Scenery& s = run().scenery;
-  const bool road66 = run().course.id == CourseId::Road66;
+  int bands = 0;
+  for (size_t r = 0; r < s.ringCount; ++r) bands += isBand(*s.rings[r].look);
+  EXPECT_EQ(bands, 2) << "a far band and a near one";
   for (int step = 0; step < 200; ++step) {
     scroll(GetParam().speed, 25);
-    ASSERT_TRUE(covers(s.far)) << "far layer, step " << step;
-    if (road66) {
-      ASSERT_TRUE(covers(s.ground)) << "ground, step " << step;
-    } else {
-      ASSERT_TRUE(covers(s.wall)) << "wall, step " << step;
+    for (size_t r = 0; r < s.ringCount; ++r) {
+      if (isBand(*s.rings[r].look)) {
+        ASSERT_TRUE(covers(s.rings[r].shown())) << "ring " << r << ", step " << step;
+      }
     }
   }
 }
@@ -66,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Courses, SceneryRingTest,
 
 TEST_F(SceneryTest, RoadsideComesBackOneAfterAnother) {
   startRun("route66");
-  const auto& side = run().scenery.roadside;
+  // The buildings and the poster by the road: the ring of three.
+  const auto side = ring([](const SceneryRing& r) { return r.pictures.size() == 3 && !isBand(r); });
+  ASSERT_EQ(side.size(), 3u);
   // Placed 1000 apart behind each other, they never pile up.
   for (int step = 0; step < 400; ++step) {
     scroll(200, 10);
@@ -79,7 +99,8 @@ class BuildingSwapTest : public SceneryTest, public ::testing::WithParamInterfac
 
 TEST_P(BuildingSwapTest, OnlyAfterTheMidWallAndOnlyPicturesThatComeBack) {
   startRun(GetParam());
-  const auto& b = run().scenery.buildings;
+  const auto b = ring([](const SceneryRing& r) { return r.swapsPairsAtMidWall; });
+  ASSERT_EQ(b.size(), 6u);
   auto firstsShown = [&] {
     for (int pair = 0; pair < 3; ++pair)
       if (!b[pair * 2]->isVisible || b[pair * 2 + 1]->isVisible) return false;
@@ -118,7 +139,9 @@ TEST_F(SceneryTest, EndlessBuildingsNeverSwap) {
   startRun("endless");
   run().pools.wall.destroyed = true;
   scroll(200, 3000);
-  for (const engine::Image* img : run().scenery.buildings) EXPECT_TRUE(img->isVisible);
+  const Scenery& s = run().scenery;
+  for (size_t r = 0; r < s.ringCount; ++r)
+    for (const engine::Image* img : s.rings[r].shown()) EXPECT_TRUE(img->isVisible);
 }
 
 class CameraTest : public test::RunFixture {
