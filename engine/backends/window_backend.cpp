@@ -66,6 +66,9 @@ class WindowBackend : public Backend {
       SDL_QuitSubSystem(subsystems_);
       throw std::runtime_error("cannot open the window: " + why);
     }
+    // Smaller, the game is no longer legible (and a window shrunk to 1 x 1 would be
+    // remembered for every later start).
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     setIcon(options.icon);
     SDL_ShowWindow(window_);
     if (options.fitToDisplay) {

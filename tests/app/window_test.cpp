@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "app/window_settings.hpp"
 #include "app_test_support.hpp"
 #include "game/game.hpp"
 #include "game/run/run_context.hpp"
@@ -514,6 +515,38 @@ TEST_F(Window, AMusicOfNoChannelsIsSilenceAndTheGameGoesOn) {
   for (size_t at = 0; (at = log.find("music unreadable: music/menu.mp3 (it claims 0 channels", at)) != std::string::npos; ++at)
     ++warned;
   EXPECT_EQ(warned, 1u) << log;
+}
+
+// A window shrunk to 1 x 1 stops at the smallest the game is legible at, and no smaller
+// size is remembered for the next start.
+TEST_F(Window, AWindowShrunkToOnePixelIsNeitherThatSmallNorRememberedSo) {
+  test::TempDir dir;
+  Options o;
+  o.dataDir = dir / "data";
+  o.frames = 30;
+  o.startScene = "menu";
+  o.width = 640;
+  o.height = 480;
+  o.sizeGiven = true;
+  o.logLevel = engine::LogLevel::Error;
+  std::ostringstream out, err;
+  {
+    ProgramRun run(o, [](engine::Engine& e, const std::string& start) { game::startGame(e, game::BootOptions{start}); },
+                   out, err);
+    ASSERT_FALSE(run.start()) << err.str();
+    pinLoadedLibraries();
+    for (int frame = 1; run.step(); ++frame)
+      if (frame == 5) SDL_SetWindowSize(theWindow(), 1, 1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(theWindow(), &w, &h);
+    EXPECT_GE(w, engine::kMinWindowWidth);
+    EXPECT_GE(h, engine::kMinWindowHeight);
+    ASSERT_EQ(run.finish(), 0) << err.str();
+  }
+  const WindowSettings next = readWindowSettings(dir / "data");
+  ASSERT_TRUE(next.width && next.height) << "the window was not remembered";
+  EXPECT_GE(*next.width, engine::kMinWindowWidth);
+  EXPECT_GE(*next.height, engine::kMinWindowHeight);
 }
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check
