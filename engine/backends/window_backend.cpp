@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "backends/pad_mappings.hpp"
 #include "backends/sdl_renderer.hpp"
 #include "backends/window_events.hpp"
 #include "engine/backend.hpp"
@@ -49,13 +50,10 @@ class WindowBackend : public Backend {
     } else {
       subsystems_ = kSubsystems;
     }
-    if (options.controllerMappings && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
-      const int added = SDL_GameControllerAddMappingsFromFile(options.controllerMappings->c_str());
-      if (added < 0)
-        log::warn("pad: mappings " + options.controllerMappings->string() + " not read: " + SDL_GetError());
-      else
-        log::info("pad: " + std::to_string(added) + " mappings from " + options.controllerMappings->string());
-    }
+    // The pads plugged in already get their mappings now; the others as they arrive.
+    if (options.controllerMappings && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 &&
+        mappings_.load(*options.controllerMappings))
+      for (int i = 0; i < SDL_NumJoysticks(); ++i) mappings_.addFor(i);
 
     int w = options.width, h = options.height;
     if (options.fitToDisplay) fitToUsableArea(w, h, 0, 0);
@@ -66,6 +64,9 @@ class WindowBackend : public Backend {
       SDL_QuitSubSystem(subsystems_);
       throw std::runtime_error("cannot open the window: " + why);
     }
+    // Smaller, the game is no longer legible (and a window shrunk to 1 x 1 would be
+    // remembered for every later start).
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     setIcon(options.icon);
     SDL_ShowWindow(window_);
     if (options.fitToDisplay) {
@@ -138,6 +139,14 @@ class WindowBackend : public Backend {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) cursor_.mouseMoved(nowMs());
+      if (event.type == SDL_JOYDEVICEADDED && mappings_.addFor(event.jdevice.which) > 0 &&
+          SDL_IsGameController(event.jdevice.which)) {
+        // SDL told of the pad before it had its mapping: it is a game controller now.
+        SDL_Event added{};
+        added.type = SDL_CONTROLLERDEVICEADDED;
+        added.cdevice.which = event.jdevice.which;
+        events_.translate(added, input, screen);
+      }
       const auto outcome = events_.translate(event, input, screen);
       if (outcome.toggleFullscreen) toggleFullscreen();
       if (outcome.resized) readSizes();
@@ -263,6 +272,7 @@ class WindowBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<backends::SdlRenderer> draw_;
   backends::EventTranslator events_;
+  backends::PadMappings mappings_;
   int pixelW_ = 0, pixelH_ = 0;
   int windowedW_ = 0, windowedH_ = 0;
   std::chrono::steady_clock::time_point base_;

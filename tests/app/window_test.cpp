@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "app/window_settings.hpp"
 #include "app_test_support.hpp"
 #include "game/game.hpp"
 #include "game/run/run_context.hpp"
@@ -141,6 +143,8 @@ class Window : public ::testing::Test {
     ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
     ::setenv("DISPLAY", server->display().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // A program run earlier sets the level of its options; these tests read the info lines.
+    engine::log::setLevel(engine::LogLevel::Info);
   }
   // A window of that size on the engine; the libraries it brought in stay loaded.
   std::unique_ptr<test::TestEngine> open(int w, int h) {
@@ -514,6 +518,91 @@ TEST_F(Window, AMusicOfNoChannelsIsSilenceAndTheGameGoesOn) {
   for (size_t at = 0; (at = log.find("music unreadable: music/menu.mp3 (it claims 0 channels", at)) != std::string::npos; ++at)
     ++warned;
   EXPECT_EQ(warned, 1u) << log;
+}
+
+// A window shrunk to 1 x 1 stops at the smallest the game is legible at, and no smaller
+// size is remembered for the next start.
+TEST_F(Window, AWindowShrunkToOnePixelIsNeitherThatSmallNorRememberedSo) {
+  test::TempDir dir;
+  Options o;
+  o.dataDir = dir / "data";
+  o.frames = 30;
+  o.startScene = "menu";
+  o.width = 640;
+  o.height = 480;
+  o.sizeGiven = true;
+  o.logLevel = engine::LogLevel::Error;
+  std::ostringstream out, err;
+  {
+    ProgramRun run(o, [](engine::Engine& e, const std::string& start) { game::startGame(e, game::BootOptions{start}); },
+                   out, err);
+    ASSERT_FALSE(run.start()) << err.str();
+    pinLoadedLibraries();
+    for (int frame = 1; run.step(); ++frame)
+      if (frame == 5) SDL_SetWindowSize(theWindow(), 1, 1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(theWindow(), &w, &h);
+    EXPECT_GE(w, engine::kMinWindowWidth);
+    EXPECT_GE(h, engine::kMinWindowHeight);
+    ASSERT_EQ(run.finish(), 0) << err.str();
+  }
+  const WindowSettings next = readWindowSettings(dir / "data");
+  ASSERT_TRUE(next.width && next.height) << "the window was not remembered";
+  EXPECT_GE(*next.width, engine::kMinWindowWidth);
+  EXPECT_GE(*next.height, engine::kMinWindowHeight);
+}
+
+// A mapping file of 40,000 pads is read in well under a second (SDL's own list took 13.4 s
+// to take them one by one), and a pad plugged in later gets the one meant for it.
+TEST_F(Window, FortyThousandPadMappingsAreReadQuicklyAndAPadGetsItsOwn) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+  // A joystick SDL has no mapping for: its id, as the file will name it.
+  auto attach = [] {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_ARCADE_STICK;
+    desc.naxes = 2;
+    desc.nbuttons = 8;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "Unknown stick";
+    return SDL_JoystickAttachVirtualEx(&desc);
+  };
+  int device = attach();
+  ASSERT_GE(device, 0) << SDL_GetError();
+  ASSERT_FALSE(SDL_IsGameController(device)) << "SDL maps this joystick by itself";
+  char id[33] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), id, sizeof id);
+  SDL_JoystickDetachVirtual(device);
+
+  test::TempDir dir;
+  {
+    std::ofstream db(dir / "gamecontrollerdb.txt");
+    const std::string platform = SDL_GetPlatform();
+    char line[256];
+    for (int i = 0; i < 39999; ++i) {
+      std::snprintf(line, sizeof line, "05000000%08x%016x,Pad %d,a:b0,b:b1,x:b2,y:b3,start:b7,platform:%s,\n",
+                    static_cast<unsigned>(i), static_cast<unsigned>(i) * 7u, i, i % 3 == 0 ? "Windows" : platform.c_str());
+      db << line;
+    }
+    db << id << ",Arcade stick from the file,a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,platform:" << platform << ",\n";
+  }
+  engine::BackendOptions options = test::backendSize(640, 480);
+  options.controllerMappings = dir / "gamecontrollerdb.txt";
+  const auto begun = std::chrono::steady_clock::now();
+  auto t = std::make_unique<test::TestEngine>(engine::makeWindowBackend(options));
+  const auto took = std::chrono::steady_clock::now() - begun;
+  pinLoadedLibraries();
+  EXPECT_LT(took, std::chrono::seconds(1)) << "the window and its mappings took "
+                                           << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+  test::LogCapture log;
+  device = attach();
+  ASSERT_GE(device, 0) << SDL_GetError();
+  EXPECT_TRUE(tickUntil(*t->engine, [&] { return log.count("Arcade stick from the file plugged in") == 1; }))
+      << "the pad did not get its mapping";
+  SDL_JoystickDetachVirtual(device);
+  t.reset();
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 // The game itself in a window, to its end: status 0. In the sanitizer build the leak check

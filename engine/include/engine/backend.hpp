@@ -75,6 +75,9 @@ class CursorRule {
   int64_t movedAtMs_ = 0;
 };
 
+// The smallest window the game is legible in; a window cannot be made smaller.
+inline constexpr int kMinWindowWidth = 320, kMinWindowHeight = 240;
+
 struct BackendOptions {
   int width = 1024, height = 768;
   // A window only: take the largest 4:3 size no bigger than width x height that fits the

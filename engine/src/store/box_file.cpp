@@ -64,7 +64,7 @@ ReadResult readBounded(const fs::path& file, size_t maxBytes) {
     return r;
   }
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    r.why = "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" + std::to_string(maxBytes) + ")";
+    r.why = "it is " + std::to_string(st.st_size) + " bytes, more than such a file can be (" + std::to_string(maxBytes) + ")";
     return r;
   }
   // The size may change under us: read at most one byte past the bound to notice.
