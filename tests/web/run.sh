@@ -4,8 +4,9 @@
 # and the two traces must be the same byte for byte. A screenshot of each page must show a
 # picture (not one flat colour). Then the figures: the page's download size, the time to the
 # first frame and the time of a frame during a run. Chromium runs in real time, driven through
-# its DevTools protocol (drive_page.js, node with Debian's ws module). Then the phone cases
-# (phone_check.js).
+# its DevTools protocol (drive_page.js, node with Debian's ws module). The same cases run in
+# Firefox ESR under Xvfb through WebDriver BiDi (firefox_page.js). A phone's first visit must
+# stay within the download budget (first_visit.js). Then the phone cases (phone_check.js).
 #
 #   tests/web/run.sh SITE_DIR NATIVE_PROGRAM       (scripts/web.sh --test calls it)
 #
@@ -78,6 +79,7 @@ if start:
 print(urllib.parse.urlencode(q, quote_via=urllib.parse.quote))
 PY
 )
+  printf '%s' "$query" >"$work/$name.query"
   why=""
   drive "http://127.0.0.1:$port/index.html?$query" 1024x768 "$work/$name.web" 2>"$work/$name.log" ||
     why="$(tail -n 5 "$work/$name.log")"
@@ -94,6 +96,66 @@ PY
   cp -f "$work/$name.web.png" "$shots/$name.png" 2>/dev/null || true
 done
 
+# The same cases in Firefox ESR, in a window under Xvfb (headless Firefox has no WebGL),
+# driven through WebDriver BiDi (firefox_page.js), against the same native traces.
+firefox_port=$((port + 100))
+for c in "${cases[@]}"; do
+  IFS='|' read -r name _ frames _ _ <<<"$c"
+  why=""
+  xvfb-run -a -s "-screen 0 1280x1024x24" node "$here/firefox_page.js" \
+    "http://127.0.0.1:$port/index.html?$(cat "$work/$name.query")" 1024x768 "$work/$name.firefox" "$firefox_port" \
+    -- firefox-esr 2>"$work/$name.firefox.log" || why="$(tail -n 5 "$work/$name.firefox.log")"
+  [ -n "$why" ] || why=$(python3 "$here/page_check.py" "$work/$name.firefox.json" "$work/$name.firefox.csv" \
+    "$work/$name.native.csv" "$work/$name.firefox.png")
+  if [ -z "$why" ]; then
+    passed=$((passed + 1))
+    echo "web: firefox: $name: $frames frames, the same trace ($(wc -c <"$work/$name.native.csv") bytes), a picture drawn"
+  else
+    failed=$((failed + 1))
+    echo "web: firefox: $name FAILED: $why"
+  fi
+  cp -f "$work/$name.firefox.png" "$shots/$name.firefox.png" 2>/dev/null || true
+done
+
+# A first visit on a phone (844 x 390 at a pixel ratio of 3, a new profile): every byte the
+# network brings, the page's and its service worker's, within the download budget; the
+# page takes the double-size pictures and draws at no more than their scale.
+budget=10000000
+visit="http://127.0.0.1:$port/index.html"
+if node "$here/first_visit.js" "$visit" "$work/visit.json" -- chromium "${chrome_flags[@]}" \
+  --user-data-dir="$(mktemp -d "$work/profile.XXXXXX")" 2>"$work/visit.log"; then
+  why=$(python3 - "$work/visit.json" "$budget" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+budget = int(sys.argv[2])
+problems = []
+total = r["pageBytes"] + r["workerBytes"]
+if total > budget:
+    problems.append("a first visit fetched %d bytes (page %d, service worker %d), over the budget of %d"
+                    % (total, r["pageBytes"], r["workerBytes"], budget))
+if r["packages"] != ["brunt-data-common", "brunt-data-x2"]:
+    problems.append("the phone took the data packages %s" % r["packages"])
+w, h = r["canvas"]
+if min(w / 512, h / 384) > 2.01:
+    problems.append("the phone draws at %d x %d, past the double art's scale of 2" % (w, h))
+fetched = [f["url"].rsplit("/", 1)[-1] for f in r["files"] if f["by"] == "page"]
+for name in ("brunt-data-plain.data",):
+    if name in fetched:
+        problems.append("the page fetched %s, which this device does not need" % name)
+print("; ".join(problems))
+PY
+)
+else
+  why="the first visit could not be driven: $(tail -n 3 "$work/visit.log")"
+fi
+if [ -z "$why" ]; then
+  passed=$((passed + 1))
+  echo "web: first visit on a phone: $(python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print("%d bytes from the page, %d from its service worker, drawing %dx%d" % (r["pageBytes"], r["workerBytes"], r["canvas"][0], r["canvas"][1]))' "$work/visit.json"), within $budget"
+else
+  failed=$((failed + 1))
+  echo "web: first visit on a phone FAILED: $why"
+fi
+
 # The page as a phone meets it (phone emulation, touch, no autoplay override): two visits on
 # one profile, sound at the first tap, offline, installable, a full storage, upright, no WebGL.
 node "$here/phone_check.js" "http://127.0.0.1:$port/" "$work" "$shots" -- chromium \
@@ -109,9 +171,31 @@ fi
 # The figures (not a check): the size of what a player downloads, and on this machine the
 # time from the start of the page to its first frame and what a frame of a run costs.
 echo "== figures"
-bytes() { stat -c %s "$1"; }
-page=$(($(bytes "$site/index.html") + $(bytes "$site/index.js") + $(bytes "$site/index.wasm")))
-echo "web: page + script + wasm $page bytes ($(cat "$site/index.html" "$site/index.js" "$site/index.wasm" | gzip -9 | wc -c) gzipped); data file $(bytes "$site/index.data") bytes ($(gzip -9 <"$site/index.data" | wc -c) gzipped)"
+# What the phone's first visit fetched, file by file, and what a server that compresses
+# would have sent (gzip -9 of each file); then the same visit on a throttled network
+# (9 Mbit/s, 150 ms latency): the time to the first frame.
+if [ -f "$work/visit.json" ]; then
+  python3 - "$work/visit.json" "$site" <<'PY'
+import gzip, json, os, sys, urllib.parse
+r = json.load(open(sys.argv[1]))
+site = sys.argv[2]
+plain = zipped = 0
+for f in r["files"]:
+    name = urllib.parse.urlparse(f["url"]).path.lstrip("/") or "index.html"
+    path = os.path.join(site, name)
+    z = len(gzip.compress(open(path, "rb").read(), 9)) if os.path.isfile(path) else f["bytes"]
+    plain += f["bytes"]
+    zipped += z
+    print("web: first visit: %-26s %9d bytes (gzip %9d) by the %s" % (name, f["bytes"], z, f["by"]))
+print("web: first visit: %d bytes in all, %d with a gzip server" % (plain, zipped))
+PY
+fi
+if node "$here/first_visit.js" "$visit" "$work/slow.json" --throttle 9000 150 -- chromium "${chrome_flags[@]}" \
+  --user-data-dir="$(mktemp -d "$work/profile.XXXXXX")" 2>"$work/slow.log"; then
+  python3 -c 'import json,sys; r=json.load(open(sys.argv[1])); print("web: first visit at 9 Mbit/s and 150 ms: first frame %.1f s after the page started (%d bytes before it settled)" % (r["firstFrameMs"] / 1000, r["pageBytes"] + r["workerBytes"]))' "$work/slow.json"
+else
+  echo "web: no throttled figure ($(tail -n 1 "$work/slow.log"))"
+fi
 query="seed=7&start=route66&frames=600&input=$(python3 -c 'import urllib.parse; print(urllib.parse.quote("30 press btJump\n90 key Right\n"))')"
 for size in 1024x768 1280x720; do
   if drive "http://127.0.0.1:$port/index.html?$query" "$size" "$work/figures" 2>"$work/figures.log"; then
