@@ -36,7 +36,7 @@ generateSW({
   // The data packages are each a loader script and its .data (data_packages.js picks them).
   globPatterns: ['index.html', 'index.js', 'index.wasm', 'data_packages.js', 'brunt-data-*.js', '*.data',
                  'manifest.webmanifest', 'icons/*.png'],
-  globIgnores: runtime,
+  globIgnores: [...runtime],
   // The data packages are large; the budget of the whole page is watched elsewhere.
   maximumFileSizeToCacheInBytes: 256 * 1024 * 1024,
   // The page's parameters are its command line: every query is the same page.

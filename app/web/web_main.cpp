@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/command_line.hpp"
+#include "app/probe_reader.hpp"
 #include "app/program.hpp"
+#include "engine/probes.hpp"
 #include "engine/store.hpp"
 #include "engine/time.hpp"
 #include "game/game.hpp"
@@ -74,6 +76,18 @@ void frame() {
 extern "C" EMSCRIPTEN_KEEPALIVE void brunt_storage_refused(const char* why) {
   if (!gRun) return;
   if (brunt::engine::Box* box = gRun->engine().store().find("gameData")) box->noteRefusedSave(why);
+}
+
+// The page (and its test) reads a probe of the running game: the value as a trace has it,
+// empty once the program has ended.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brunt_probe(const char* name) {
+  static std::string value;
+  value.clear();
+  if (gRun) {
+    const int64_t frame = 0;
+    value = brunt::engine::formatProbe(brunt::app::ProbeReader(gRun->engine(), frame).read(name));
+  }
+  return value.c_str();
 }
 
 int main(int argc, char** argv) {

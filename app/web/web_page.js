@@ -12,6 +12,7 @@
 //   brunt.frameMs      the time each frame took to compute and draw, in milliseconds
 //   brunt.firstFrameMs the page's age when the first frame was done
 //   brunt.animationFrameMs the time between the browser's animation frames meanwhile
+//   brunt.probe(NAME)  a probe of the running game, as a trace writes it
 //   brunt.audioState() the sound's state ('suspended' until a gesture let it run)
 //   brunt.storageRefusals how many copies of the save the browser's storage refused
 // and the page copies the trace and a short report into <pre id="brunt-trace"> and
@@ -230,6 +231,20 @@ function storageRefused(err) {
     };
     ['touchend', 'pointerup', 'click', 'keydown'].forEach(function(e) { document.addEventListener(e, resumeAudio, true); });
   }
+  // A lost WebGL context is given back only to a page that asks (preventDefault); the game
+  // pauses meanwhile and makes its textures again once it is back (web_backend.cpp).
+  if (typeof document !== 'undefined' && Module['canvas']) {
+    Module['canvas'].addEventListener('webglcontextlost', function(e) {
+      e.preventDefault();
+      Module['bruntContextState'] = 1;
+      console.warn('web: WebGL context lost');
+    }, false);
+    Module['canvas'].addEventListener('webglcontextrestored', function() {
+      Module['bruntContextState'] = 2;
+      console.log('web: WebGL context restored');
+    }, false);
+  }
+  brunt.probe = function(name) { return brunt.running ? ccall('brunt_probe', 'string', ['string'], [name]) : ''; };
   brunt.audioState = function() {
     var context = Module['SDL2'] && Module['SDL2'].audioContext;
     return context ? context.state : 'none';

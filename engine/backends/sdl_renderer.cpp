@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "backends/picture_fault.hpp"
 #include "engine/log.hpp"
@@ -78,6 +79,7 @@ bool isOpaque(SDL_Surface* s) {
 struct DecodedSurface : DecodedPicture {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
+  std::filesystem::path file;
   ~DecodedSurface() override { SDL_FreeSurface(surface); }
 };
 
@@ -97,6 +99,7 @@ SdlTexture::~SdlTexture() {
     if (s.texture) SDL_DestroyTexture(s.texture);
   }
   std::erase(book->holders, this);
+  std::erase(book->live, this);
   if (texture) SDL_DestroyTexture(texture);
 }
 
@@ -137,11 +140,49 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
   t->opaque = opaque;
   t->owner = book_;
   SDL_QueryTexture(texture, nullptr, nullptr, &t->width, &t->height);
+  book_->live.push_back(t.get());
   return t;
+}
+
+void SdlRenderer::forgetTextures() {
+  for (SdlTexture* t : book_->live) {
+    t->texture = nullptr;
+    t->stretched.clear();
+  }
+  book_->holders.clear();
+  book_->bytes = 0;
+  still_ = nullptr;
+}
+
+int SdlRenderer::remakeTextures(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int made = 0;
+  for (SdlTexture* t : book_->live) {
+    SDL_Surface* s = nullptr;
+    if (!t->file.empty()) {
+      auto decoded = decodePicture(t->file);
+      s = std::exchange(static_cast<DecodedSurface&>(*decoded).surface, nullptr);
+    } else if (!t->text.empty()) {
+      s = fonts_.render(t->text, t->style);
+    } else {
+      s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, t->width), std::max(1, t->height), 32, SDL_PIXELFORMAT_ARGB8888);
+      if (s) SDL_FillRect(s, nullptr, 0);
+    }
+    if (!s) continue;
+    t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t->texture) continue;
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
+    ++made;
+  }
+  return made;
 }
 
 std::unique_ptr<DecodedPicture> SdlRenderer::decodePicture(const std::filesystem::path& file) const {
   auto decoded = std::make_unique<DecodedSurface>();
+  decoded->file = file;
   SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) {
     decoded->why = pictureFault(file);
@@ -177,6 +218,7 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(DecodedPicture& decoded) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   auto made = wrap(texture, d.opaque);
   static_cast<SdlTexture&>(*made).picture = true;
+  static_cast<SdlTexture&>(*made).file = d.file;
   return made;
 }
 
@@ -193,7 +235,10 @@ std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view utf8, const Te
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return wrap(texture);
+  auto made = wrap(texture);
+  static_cast<SdlTexture&>(*made).text = std::string(utf8);
+  static_cast<SdlTexture&>(*made).style = style;
+  return made;
 }
 
 Vec2 SdlRenderer::measureText(std::string_view utf8, const TextStyle& style) { return fonts_.measure(utf8, style); }

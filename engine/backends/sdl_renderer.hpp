@@ -29,6 +29,7 @@ struct StretchBook {
   size_t bytes = 0;
   size_t bound = 0;
   std::vector<const SdlTexture*> holders;  // the pictures that keep some
+  std::vector<SdlTexture*> live;           // every texture of the renderer (to make them again)
 };
 
 struct SdlTexture : Texture {
@@ -51,6 +52,12 @@ struct SdlTexture : Texture {
   mutable std::vector<Stretched> stretched;
   // The renderer that made it; once gone, SDL freed the texture and the copies.
   std::weak_ptr<StretchBook> owner;
+  // What it was made of, to make it again on a new graphics context (the browser's WebGL
+  // may be lost and given back): a picture file, or a text in its style. A still is made
+  // again see-through.
+  std::filesystem::path file;
+  std::string text;
+  TextStyle style;
   ~SdlTexture() override;
 };
 
@@ -82,6 +89,12 @@ class SdlRenderer : public Renderer {
   std::shared_ptr<Texture> endStill() override;
   bool writePicture(const Texture& picture, const std::filesystem::path& png) override;
   bool drawsPixels() const override { return true; }
+
+  // A lost graphics context: forgetTextures before the SDL renderer goes (SDL frees its
+  // textures), then remakeTextures on the new one, which makes every live texture again in
+  // place (whoever holds one keeps it). Returns how many were made again.
+  void forgetTextures();
+  int remakeTextures(SDL_Renderer* renderer);
 
   // The finished frame as a new ARGB surface (the caller frees it); null on failure.
   SDL_Surface* readFrame();
@@ -115,7 +128,7 @@ class SdlRenderer : public Renderer {
   // Frees the least recently drawn copies not drawn in this frame or the one before until
   // `bytes` more fit; false when they do not.
   bool makeRoom(size_t bytes);
-  std::shared_ptr<StretchBook> book_ = std::make_shared<StretchBook>(StretchBook{0, kStretchedBoundBytes, {}});
+  std::shared_ptr<StretchBook> book_ = std::make_shared<StretchBook>(StretchBook{0, kStretchedBoundBytes, {}, {}});
   FontLibrary fonts_;
   std::string why_;  // of the last picture that failed to load
   // The layouts pictures are kept in (set once, read by the decode threads).

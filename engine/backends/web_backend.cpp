@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "backends/sdl_renderer.hpp"
 #include "backends/window_events.hpp"
@@ -67,12 +68,25 @@ class WebBackend : public Backend {
   int pixelHeight() const override { return pixelH_; }
 
   void pumpEvents(Input& input, const Screen& screen) override {
-    // The page shows its turn hint on a phone held upright: the game is away as for a
-    // hidden tab (a run pauses), and back when the phone is turned.
+    // The page shows its turn hint on a phone held upright, and a phone may take the WebGL
+    // context away (in the background, short of memory): the game is away as for a hidden
+    // tab (a run pauses) until the phone is turned and the context given back.
     const bool upright = EM_ASM_INT({ return Module.bruntPortrait ? 1 : 0; }) != 0;
-    if (upright != upright_) {
-      upright_ = upright;
-      input.queueSystem(upright ? SystemEvent::FocusLost : SystemEvent::FocusGained);
+    // 1 lost, 2 given back since the last frame (web_page.js).
+    const int context = EM_ASM_INT({
+      var state = Module.bruntContextState || 0;
+      if (state === 2) Module.bruntContextState = 0;
+      return state;
+    });
+    if (context == 1 && !contextLost_) {
+      contextLost_ = true;
+      log::warn("web: the WebGL context is lost; the game waits for it");
+    }
+    if (context == 2) remakeRenderer();
+    const bool away = upright || contextLost_;
+    if (away != away_) {
+      away_ = away;
+      input.queueSystem(away ? SystemEvent::FocusLost : SystemEvent::FocusGained);
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -84,13 +98,21 @@ class WebBackend : public Backend {
       }
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN) {
         input.queueSystem(SystemEvent::FocusGained);
+        outputLost_ = true;
         continue;
       }
       const auto outcome = events_.translate(event, input, screen);
       if (outcome.toggleFullscreen) toggleFullscreen();
-      if (outcome.resized) readSizes();
+      if (outcome.resized) {
+        readSizes();
+        outputLost_ = true;
+      }
     }
   }
+
+  // A new context, a resize or a tab shown again: the next frame is drawn even if nothing
+  // in it changed.
+  bool takeOutputLost() override { return std::exchange(outputLost_, false); }
 
   // F11 usually belongs to the browser; when it reaches the page this asks as the
   // fullscreen control does, from inside the key's own event.
@@ -120,7 +142,36 @@ class WebBackend : public Backend {
     SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
   }
 
-  bool upright_ = false;
+  // The context is back: a new SDL renderer on it, and every texture made again in place.
+  void remakeRenderer() {
+    contextLost_ = false;
+    draw_->forgetTextures();
+    // The runtime lets every handler of the canvas go with its WebGL context, SDL's touch and
+    // mouse ones too: they stay, the canvas is the same.
+    EM_ASM({
+      Module.bruntKeptRemoval = JSEvents.removeAllHandlersOnTarget;
+      JSEvents.removeAllHandlersOnTarget = function() {};
+    });
+    SDL_DestroyRenderer(renderer_);
+    EM_ASM({ JSEvents.removeAllHandlersOnTarget = Module.bruntKeptRemoval; });
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      // As at the start: without WebGL the software renderer draws.
+      log::warn(std::string("web: no WebGL renderer on the context given back (") + SDL_GetError() + ")");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the page again: ") + SDL_GetError());
+    const int made = draw_->remakeTextures(renderer_);
+    readSizes();
+    outputLost_ = true;
+    SDL_RendererInfo info;
+    const std::string name = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "?";
+    log::info("web: the WebGL context is back; " + std::to_string(made) + " textures made again (renderer " + name + ")");
+  }
+
+  bool outputLost_ = false;
+  bool away_ = false;
+  bool contextLost_ = false;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -131,3 +131,45 @@ TEST(SdlRendererStretchedCopies, StayWithinTheirBoundInBytes) {
 
 }  // namespace
 }  // namespace brunt::app
+
+namespace brunt::app {
+namespace {
+
+// A lost graphics context (the browser's WebGL): the textures are forgotten before the SDL
+// renderer goes and made again in place on the new one, so whoever holds one draws the same
+// frame as before, stretched copies included.
+TEST(SdlRendererLostContext, EveryTextureIsMadeAgainInPlace) {
+  test::TempDir dir;
+  test::writePng(dir / "half.png", 8, 8, [](int x, int) { return x < 4 ? 0xffff0000u : 0x800000ffu; }, true);
+  Target target(SDL_PIXELFORMAT_RGB888, SdlRenderer::Mode::Window);
+  auto picture = target.picture(dir / "half.png");
+  auto words = target.draw->renderText("Brunt", engine::TextStyle{"FrancoisOne", 14, 0, {1, 1, 1, 1}, 0});
+  ASSERT_TRUE(picture && words);
+  const auto draw = [&] {
+    target.draw->beginFrame({0.2f, 0.2f, 0.2f, 1});
+    const engine::Vec2 stretched[4] = {{2, 2}, {30, 2}, {30, 30}, {2, 30}};
+    target.draw->drawQuad(picture.get(), 0, 0, 8, 8, stretched, {1, 1, 1, 1});
+    const float w = static_cast<float>(words->width), h = static_cast<float>(words->height);
+    const engine::Vec2 text[4] = {{32, 4}, {32 + w, 4}, {32 + w, 4 + h}, {32, 4 + h}};
+    target.draw->drawQuad(words.get(), 0, 0, w, h, text, {1, 1, 1, 1});
+    target.draw->endFrame();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < target.surface->h; ++y)
+      for (int x = 0; x < target.surface->w; ++x) pixels.push_back(test::pixelAt(target.surface, x, y));
+    return pixels;
+  };
+  draw();  // the stretched copy is kept from the second frame showing it
+  const auto before = draw();
+
+  target.draw->forgetTextures();
+  SDL_DestroyRenderer(target.sdl);
+  target.sdl = SDL_CreateSoftwareRenderer(target.surface);
+  SDL_FillRect(target.surface, nullptr, 0);
+  EXPECT_EQ(target.draw->remakeTextures(target.sdl), 2);
+  EXPECT_NE(static_cast<const SdlTexture&>(*picture).texture, nullptr);
+  draw();
+  EXPECT_EQ(draw(), before);
+}
+
+}  // namespace
+}  // namespace brunt::app

@@ -285,6 +285,42 @@ const cases = {
     return 'the turn hint shows and the run waits';
   },
 
+  // The phone takes the WebGL context away in a run and gives it back: the run waits
+  // meanwhile, then the picture is there again and the frames go on.
+  async context_lost() {
+    const b = await launch(profile('context'));
+    await b.phone();
+    await b.open(query({start: 'route66', frames: '3000'}));
+    await b.until('brunt.frameMs.length > 60', 60000, '60 frames');
+    const gl = `(() => { const c = document.getElementById('canvas');
+                         return c.getContext('webgl2') || c.getContext('webgl'); })().getExtension('WEBGL_lose_context')`;
+    // The extension is kept: a lost context hands out none.
+    await b.evaluate('(window.loseContext = ' + gl + ').loseContext(), true');
+    await b.until('Module.bruntContextState === 1', 5000, 'the page seeing the context lost');
+    await sleep(1500);
+    await b.evaluate('window.loseContext.restoreContext(), true');
+    await b.until('Module.bruntContextState === 0 && !document.getElementById("canvas").getContext("webgl").isContextLost()',
+                  10000, 'the context given back');
+    const framesAtRestore = await b.evaluate('brunt.frameMs.length');
+    await sleep(2000);
+    const framesAfter = await b.evaluate('brunt.frameMs.length');
+    const shot = await b.shot('context_restored');
+    const remade = b.console.find((l) => /textures made again/.test(l));
+    // The run waits on its pause; the play button in the middle takes it on again.
+    const paused = await b.evaluate('brunt.probe("isPlaying")');
+    await b.tap(422, 195);
+    const playing = await b.until('brunt.probe("isPlaying") === "1" && "1"', 5000, 'the run going on')
+      .catch(() => b.evaluate('brunt.probe("isPlaying") + " (scene " + brunt.probe("scene") + ", status " + brunt.status + ")"'));
+    await b.close();
+    check(paused === '0', 'the run did not wait while the context was lost (isPlaying ' + paused + ')');
+    check(playing === '1', 'a tap after the restore did not take the run on (isPlaying ' + playing + ')');
+    check(remade, 'the game did not make its textures again: ' + b.console.filter((l) => /WebGL/.test(l)).join(' | '));
+    check(framesAfter > framesAtRestore + 20, `the frames stopped after the restore (${framesAtRestore} then ${framesAfter})`);
+    const blank = blankness(shot);
+    check(!blank, 'after the restore: ' + blank);
+    return `${remade.replace(/^.*web: /, '')}; the picture is back (phone_context_restored.png) and the frames go on`;
+  },
+
   async no_webgl() {
     const b = await launch(profile('nowebgl'), ['--disable-webgl']);
     await b.phone();
