@@ -271,19 +271,49 @@ TEST_F(TutorialTest, TheArrowFollowsTheLessons) {
     int pannel;
     float rotation;
   };
-  for (const Case c : {Case{4, 180}, Case{6, 90}, Case{7, -90}, Case{8, 180}}) {
+  for (const Case c : {Case{4, 180}, Case{6, 90}, Case{7, -90}, Case{8, -90}}) {
     reach(c.pannel);
     EXPECT_TRUE(shown("arrow")) << c.pannel;
     EXPECT_FLOAT_EQ(find("arrow")->rotation, c.rotation) << c.pannel;
   }
-  // Panel 8 points at the right end of the progress track, from beyond it.
-  EXPECT_GT(find("arrow")->x, find("track")->contentBounds().xMax);
   frames(10);  // panel 8 has passed its window
   pannelAt(1, -5);
   frames(1);
   EXPECT_FALSE(shown("arrow")) << "panel 1 leaving hides it";
   EXPECT_TRUE(run().pools.cars[0].isAlive) << "and sends the first box";
   EXPECT_DOUBLE_EQ(run().pools.cars[0].x, 1500 - state().runSpeed / 7);
+}
+
+// When a panel reaches its window and its control appears, on every screen shape: its board
+// stands wholly on the screen. Panel 8's arrow points up at the track's right end, wholly on
+// the screen, clear of its board and of the pause controls.
+TEST_F(TutorialTest, EveryBoardAndTheArrowAreOnScreenWhenTheirLessonComes) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    start();
+    const engine::Rect shows = engine().screen().visibleArea();
+    for (int n = 1; n <= 8; ++n) {
+      reach(n);
+      const std::string board = "pannel" + std::to_string(n);
+      ASSERT_NE(find(board), nullptr);
+      EXPECT_TRUE(inside(find(board)->contentBounds(), shows)) << board;
+      if (n != 8) {
+        frames(10);  // out of the window again
+        continue;
+      }
+      ASSERT_TRUE(shown("arrow"));
+      const engine::Rect arrow = find("arrow")->contentBounds();
+      EXPECT_TRUE(inside(arrow, shows)) << "the arrow of " << board;
+      EXPECT_FALSE(arrow.intersects(find(board)->contentBounds())) << "the arrow over " << board;
+      for (const char* button : {"btPause", "btQuit"})
+        EXPECT_FALSE(arrow.intersects(find(button)->contentBounds())) << "the arrow of " << board << " over " << button;
+      const engine::Rect track = find("track")->contentBounds();
+      EXPECT_NEAR((arrow.xMin + arrow.xMax) / 2, track.xMax, 1) << "under the track's end";
+      EXPECT_GE(arrow.yMin, track.yMax);
+      EXPECT_LE(arrow.yMin, track.yMax + 6) << "its tip just under the track";
+    }
+  }
 }
 
 }  // namespace
