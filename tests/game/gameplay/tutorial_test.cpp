@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/gameplay/gameplay.hpp"
 #include "game/gameplay/tutorial_scene.hpp"
@@ -313,6 +314,64 @@ TEST_F(TutorialTest, EveryBoardAndTheArrowAreOnScreenWhenTheirLessonComes) {
       EXPECT_GE(arrow.yMin, track.yMax);
       EXPECT_LE(arrow.yMin, track.yMax + 6) << "its tip just under the track";
     }
+  }
+}
+
+// The results page says where the player goes next: the first city he has not won yet, or
+// the endless road once he has won them all, also when he plays the tutorial again.
+TEST_F(TutorialTest, TheResultsSayTheNextStopOfThePlayersRoad) {
+  const struct {
+    const char* save;
+    const char* line;
+  } cases[] = {{"{}", "NEXT STOP: ROAD 66"},
+               {R"({"road66": 1})", "NEXT STOP: MONTREAL"},
+               {R"({"road66": 1, "montreal": 1, "tutorial": 1})", "NEXT STOP: PARIS"},
+               {R"({"road66": 1, "montreal": 1, "paris": 1, "tutorial": 1})", "NEXT STOP: THE ENDLESS ROAD"},
+               {R"({"montreal": 1})", "NEXT STOP: ROAD 66"}};
+  for (const auto& c : cases) {
+    start(c.save);
+    ASSERT_GT(until([&] { return state().outcome == game::Outcome::Won; }, 3000), 0) << c.save;
+    const auto* line = dynamic_cast<const engine::Text*>(find("nextStop"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), c.line) << c.save;
+  }
+}
+
+// Whether an object shows: it and every group above it visible and not transparent.
+bool showing(const engine::DisplayObject& o) {
+  for (const engine::DisplayObject* at = &o; at; at = at->parent())
+    if (!at->isVisible || at->alpha <= 0) return false;
+  return true;
+}
+
+// Once the results page is down, on every screen shape, nothing of the run shows around it:
+// the hero, the dummies, the boxes, the boards and the arrow are gone or covered by the page;
+// the page's next-stop line lies on the page, clear of its buttons.
+TEST_F(TutorialTest, NothingOfTheRunShowsAroundTheResultsPage) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    start();
+    ASSERT_GT(until([&] { return state().outcome == game::Outcome::Won; }, 3000), 0);
+    frames(40);  // the page has landed and the HUD has faded
+    const engine::DisplayObject* page = find("winsPage");
+    ASSERT_NE(page, nullptr);
+    const engine::Rect paper = page->contentBounds();
+    std::vector<const engine::DisplayObject*> world{run().hero.sprite, find("arrow")};
+    for (const auto& s : run().pools.spikes) world.push_back(s.view);
+    for (const auto& c : run().pools.cars) world.push_back(c.view);
+    for (const auto& p : script().pannels) world.push_back(p.view);
+    for (const engine::DisplayObject* o : world) {
+      ASSERT_NE(o, nullptr);
+      const engine::Rect r = o->contentBounds();
+      const bool onScreen = r.intersects(engine().screen().visibleArea());
+      EXPECT_TRUE(!showing(*o) || !onScreen || (inside(r, paper) && drawnAbove(*page, *o))) << o->name;
+    }
+    const engine::DisplayObject* line = find("nextStop");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(inside(line->contentBounds(), paper));
+    for (const char* button : {"btReStart", "btNext"})
+      EXPECT_FALSE(line->contentBounds().intersects(find(button)->contentBounds())) << button;
   }
 }
 
