@@ -22,6 +22,11 @@ constexpr double kRoadLift = 65;                           // dummies and boxes 
 constexpr double kBoxX = 1500;
 constexpr std::array<double, kNerdCount> kDummyX{700, 775, 850, 925, 1000};
 constexpr float kArrowHalfLength = 53;
+// A board is drawn this far left of its panel's place: when the panel reaches its window
+// (480 to 500, where its control appears) the board stands wholly on a 4:3 screen, left of
+// the arrow that points at the track's end.
+constexpr double kBoardLead = 220;
+constexpr float kTrackHeight = 27;
 
 void mirrorArrow(const RunContext& ctx, TutorialScript& t) {
   if (!t.arrow) return;
@@ -136,8 +141,11 @@ ArrowPose arrowPose(const RunContext& ctx, ArrowPlace place) {
     case ArrowPlace::LifeBar: return {dashEnd + 160, 350, 180};
     case ArrowPlace::Track: return {scr.centerX(), scr.topEdge() + 5, 90};
     case ArrowPlace::Speedometer: return {scr.leftEdge() + 40, 140, -90};
-    // Its tip on the track's end, a little low: higher up it would lie over the pause button.
-    case ArrowPlace::TrackEnd: return {h.trackLeft + kTrackLength + kArrowHalfLength + 2, scr.topEdge() + 82, 180};
+    // From below, its tip under the track's right end: pointing left from beyond the end it
+    // would run off a 4:3 screen and over the pause button.
+    case ArrowPlace::TrackEnd:
+      return {h.trackLeft + kTrackLength, (h.track ? h.track->y : scr.topEdge() + 60) + kTrackHeight + kArrowHalfLength + 2,
+              -90};
   }
   return {};
 }
@@ -149,7 +157,7 @@ void buildTutorialScript(RunContext& ctx, TutorialScript& t) {
     p.x = kFirstPannelX + kPannelGap * (n - 1);
     p.view = display.newImage(*ctx.backLayer, "tutorial/pannel_" + std::to_string(n) + ".png", 180, 100);
     p.view->name = "pannel" + std::to_string(n);
-    p.view->x = static_cast<float>(p.x);
+    p.view->x = static_cast<float>(p.x - kBoardLead);
     p.view->y = static_cast<float>(kPannelY);
   }
 
@@ -170,7 +178,7 @@ void pannelStep(RunContext& ctx, TutorialScript& t) {
   for (int n = 1; n <= kPannelCount; ++n) {
     Pannel& p = t.pannels[static_cast<size_t>(n - 1)];
     p.x -= step;
-    if (p.view) p.view->x = static_cast<float>(p.x);
+    if (p.view) p.view->x = static_cast<float>(p.x - kBoardLead);
     if (between(p.x, kWindowLow, kWindowHigh)) reachesMiddle(ctx, t, n);
     if (n < kPannelCount) {
       if (between(p.x, kLeavingLow, kLeavingHigh)) leaves(ctx, t, n);

@@ -45,6 +45,7 @@ struct CourseLook {
   bool hudCounters;                 // score and money texts, the warnings and the goal badge
   bool resultsNumbers;              // the results page shows distance, score and money
   bool resultsShop;                 // the results page offers the shop
+  bool resultsNextStop = false;     // the results page says where the player goes next
 
   HeroLook hero;
 
@@ -280,7 +281,7 @@ inline constexpr CourseLook kTutorialLook{
     .sceneryFolder = "decors/tutorial/", .roadTilePrefix = "", .singleRoadTile = "decors/tutorial/ground.png",
     .roadTileCount = 1, .roadTileWidth = 40, .roadTileHeight = 150, .blockSpacing = 39, .warningNumber = 0,
     .dashbarOffset = 62.5f, .moneyTextOffset = 0, .hudCounters = false,
-    .resultsNumbers = false, .resultsShop = false, .hero = kScratchHero, .nerdFolder = "",
+    .resultsNumbers = false, .resultsShop = false, .resultsNextStop = true, .hero = kScratchHero, .nerdFolder = "",
     .nerdImage = "pietons/tutorial/dummy.png", .nerdHitFirst = 2, .nerdHitSounds = 2, .puffYOffset = 0,
     .hasCashPopups = false, .carFolder = "", .carImage = "obstacle/tutorial/box.png", .holeFront = "",
     .holeFrontWidth = 0, .holeFrontHeight = 0, .holeBack = "", .holeBackWidth = 0, .holeBackHeight = 0,

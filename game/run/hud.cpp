@@ -19,6 +19,13 @@ namespace {
 // A place by the top-left corner: the bars grow from their left end.
 constexpr At topLeft(float x, float y) { return At{.x = x, .y = y, .anchorX = 0, .anchorY = 0}; }
 
+// The dash button sits in the bottom-left corner, 35 from the left edge and 60 wide; the dash
+// and life bars begin past its right edge (the life bar 27 further in), so neither runs
+// under the button at any screen width.
+constexpr float kDashButtonX = 35, kButtonW = 60;
+constexpr float kDashBarX = kDashButtonX + kButtonW / 2 + 5;
+constexpr float kLifeBarX = kDashBarX + 27;
+
 }  // namespace
 
 // The score and money texts, the two wall warnings and the goal badge.
@@ -35,14 +42,14 @@ static void pinToEdges(RunContext& ctx) {
   };
   pin(h.tntIcon, HEdge::Left, 25);
   pin(h.boostIcon, HEdge::Left, 60);
-  pin(h.lifeLiquid, HEdge::Left, 60);
-  pin(h.lifebar, HEdge::Left, 60);
-  pin(h.dashLiquid, HEdge::Left, 33);
-  pin(h.dashbar, HEdge::Left, 33);
+  pin(h.lifeLiquid, HEdge::Left, kLifeBarX);
+  pin(h.lifebar, HEdge::Left, kLifeBarX);
+  pin(h.dashLiquid, HEdge::Left, kDashBarX);
+  pin(h.dashbar, HEdge::Left, kDashBarX);
   pin(h.btJump, HEdge::Right, -35);
   pin(h.btXJump, HEdge::Right, -35);
-  pin(h.btDash, HEdge::Left, 35);
-  pin(h.btXDash, HEdge::Left, 35);
+  pin(h.btDash, HEdge::Left, kDashButtonX);
+  pin(h.btXDash, HEdge::Left, kDashButtonX);
   pin(h.btPause, HEdge::Right, -32);
   pin(h.btQuit, HEdge::Right, -32);
   pin(h.speedMeter, HEdge::Left, 45);
@@ -62,16 +69,16 @@ void buildHud(RunContext& ctx) {
     h.boostIcon = place.image("boostIcon", "interface/boostActif.png", 28, 29, {.x = left + 60, .y = 105});
 
   h.lifeLiquid = place.image("lifeLiquid", "interface/lifebar/vieLiquid.png", static_cast<float>(st.maxLife), 13,
-                             topLeft(left + 60, bottom - 33.5f));
+                             topLeft(left + kLifeBarX, bottom - 33.5f));
   h.lifebar = place.image("lifebar", "interface/lifebar/barreVie_" + st.lifeFrame + ".png",
-                          static_cast<float>(st.lifeFrameWidth), 16, topLeft(left + 60, bottom - 35));
+                          static_cast<float>(st.lifeFrameWidth), 16, topLeft(left + kLifeBarX, bottom - 35));
   h.dashLiquid = place.image("dashLiquid", "interface/dashbar/dashLiquid.png", static_cast<float>(st.maxEnergy), 27,
-                             topLeft(left + 33, bottom - 62.5f));
+                             topLeft(left + kDashBarX, bottom - 62.5f));
   h.dashbar = place.image("dashbar", "interface/dashbar/barreDash_" + st.dashFrame + ".png",
-                          static_cast<float>(st.dashFrameWidth), 29, topLeft(left + 33, bottom - c.dashbarOffset));
+                          static_cast<float>(st.dashFrameWidth), 29, topLeft(left + kDashBarX, bottom - c.dashbarOffset));
 
   h.btJump = place.image("btJump", "interface/bt_jump.png", 60, 59, {.x = right - 35, .y = bottom - 35});
-  h.btDash = place.image("btDash", "interface/bt_dash.png", 60, 59, {.x = left + 35, .y = bottom - 33});
+  h.btDash = place.image("btDash", "interface/bt_dash.png", kButtonW, 59, {.x = left + kDashButtonX, .y = bottom - 33});
   h.btPause = place.image("btPause", "interface/btPause.png", 60, 60, {.x = right - 32, .y = top + 35});
   h.btResume = place.image("btResume", "interface/btPlay.png", 60, 59,
                            {.x = engine::kContentWidth / 2, .y = engine::kContentHeight / 2});

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/common/newspaper_page.hpp"
+#include "game/common/scene_builder.hpp"
+#include "game/data/progress.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
@@ -29,6 +31,22 @@ engine::Text* panelText(RunContext& ctx, float left, float top, const char* name
   return t;
 }
 
+// Where the player goes next: the first city not yet won, in the order of the road, and
+// once all three are won the endless road.
+std::string nextStop(const Progress& progress) {
+  const struct {
+    const CourseRecord* record;
+    const char* name;
+  } road[] = {{&kRoad66Record, "ROAD 66"}, {&kMontrealRecord, "MONTREAL"}, {&kParisRecord, "PARIS"}};
+  for (const auto& city : road)
+    if (!progress.completed(*city.record)) return std::string("NEXT STOP: ") + city.name;
+  return "NEXT STOP: THE ENDLESS ROAD";
+}
+
+// The line sits under the lessons in the page's right-hand column, which the page leaves
+// plain for it (page coordinates from its centre).
+constexpr float kNextStopX = 93, kNextStopY = 64;
+
 }  // namespace
 
 void buildResultsPanel(RunContext& ctx) {
@@ -50,6 +68,10 @@ void buildResultsPanel(RunContext& ctx) {
     p.failsPage = placeNewspaperPage(place, "failsPage", "interface/journal/newspaper_fails_" + page + ".png", {});
     p.failsPage->alpha = 0;
   }
+
+  if (c.resultsNextStop)
+    place.text("nextStop", nextStop(Progress{ctx.shared.gameData}), {"Umbrage", 14, {0.12f, 0.1f, 0.1f, 1}},
+               {.x = kNextStopX, .y = kNextStopY});
 
   if (c.resultsNumbers) {
     p.panelDistance = panelText(ctx, 95, -53, "panelDistance");

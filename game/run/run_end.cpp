@@ -20,6 +20,7 @@ std::string rounded(double v) {
 // The numbers start 95 units right of the page's centre and the page ends at 175: a long
 // amount ("123464 US") is narrowed to fit the room left, instead of running off the paper.
 constexpr float kPanelTextRoom = 175 - 95 - 4;
+constexpr int kHudFadeMs = 800;
 
 void setPanelText(engine::Text* t, const std::string& text) {
   t->setText(text);
@@ -76,7 +77,7 @@ void fadeHud(RunContext& ctx) {
   engine::TweenProps to;
   to.alpha = 0.f;
   RunContext* c = &ctx;
-  ctx.engine.tweens().to(*ctx.hudLayer, to, 800, [c] { c->state.hudFaded = true; });
+  ctx.engine.tweens().to(*ctx.hudLayer, to, kHudFadeMs, [c] { c->state.hudFaded = true; });
 }
 
 void endGame(RunContext& ctx) {
@@ -123,10 +124,16 @@ void levelFinish(RunContext& ctx) {
   }
   fadeHud(ctx);
   if (engine::Sprite* hero = ctx.hero.sprite) {
-    if (c.hero.cheers)
+    if (c.hero.cheers) {
       playSequence(*hero, "victory");
-    else
+    } else {
+      // He stops where he is and goes with the HUD: the page comes down over the road,
+      // and nothing of him stays showing around its edges.
       hero->pause();
+      engine::TweenProps gone;
+      gone.alpha = 0.f;
+      ctx.engine.tweens().to(*hero, gone, kHudFadeMs);
+    }
   }
   progress.save();
 }

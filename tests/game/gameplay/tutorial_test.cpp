@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/gameplay/gameplay.hpp"
 #include "game/gameplay/tutorial_scene.hpp"
@@ -271,19 +272,107 @@ TEST_F(TutorialTest, TheArrowFollowsTheLessons) {
     int pannel;
     float rotation;
   };
-  for (const Case c : {Case{4, 180}, Case{6, 90}, Case{7, -90}, Case{8, 180}}) {
+  for (const Case c : {Case{4, 180}, Case{6, 90}, Case{7, -90}, Case{8, -90}}) {
     reach(c.pannel);
     EXPECT_TRUE(shown("arrow")) << c.pannel;
     EXPECT_FLOAT_EQ(find("arrow")->rotation, c.rotation) << c.pannel;
   }
-  // Panel 8 points at the right end of the progress track, from beyond it.
-  EXPECT_GT(find("arrow")->x, find("track")->contentBounds().xMax);
   frames(10);  // panel 8 has passed its window
   pannelAt(1, -5);
   frames(1);
   EXPECT_FALSE(shown("arrow")) << "panel 1 leaving hides it";
   EXPECT_TRUE(run().pools.cars[0].isAlive) << "and sends the first box";
   EXPECT_DOUBLE_EQ(run().pools.cars[0].x, 1500 - state().runSpeed / 7);
+}
+
+// When a panel reaches its window and its control appears, on every screen shape: its board
+// stands wholly on the screen. Panel 8's arrow points up at the track's right end, wholly on
+// the screen, clear of its board and of the pause controls.
+TEST_F(TutorialTest, EveryBoardAndTheArrowAreOnScreenWhenTheirLessonComes) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    start();
+    const engine::Rect shows = engine().screen().visibleArea();
+    for (int n = 1; n <= 8; ++n) {
+      reach(n);
+      const std::string board = "pannel" + std::to_string(n);
+      ASSERT_NE(find(board), nullptr);
+      EXPECT_TRUE(inside(find(board)->contentBounds(), shows)) << board;
+      if (n != 8) {
+        frames(10);  // out of the window again
+        continue;
+      }
+      ASSERT_TRUE(shown("arrow"));
+      const engine::Rect arrow = find("arrow")->contentBounds();
+      EXPECT_TRUE(inside(arrow, shows)) << "the arrow of " << board;
+      EXPECT_FALSE(arrow.intersects(find(board)->contentBounds())) << "the arrow over " << board;
+      for (const char* button : {"btPause", "btQuit"})
+        EXPECT_FALSE(arrow.intersects(find(button)->contentBounds())) << "the arrow of " << board << " over " << button;
+      const engine::Rect track = find("track")->contentBounds();
+      EXPECT_NEAR((arrow.xMin + arrow.xMax) / 2, track.xMax, 1) << "under the track's end";
+      EXPECT_GE(arrow.yMin, track.yMax);
+      EXPECT_LE(arrow.yMin, track.yMax + 6) << "its tip just under the track";
+    }
+  }
+}
+
+// The results page says where the player goes next: the first city he has not won yet, or
+// the endless road once he has won them all, also when he plays the tutorial again.
+TEST_F(TutorialTest, TheResultsSayTheNextStopOfThePlayersRoad) {
+  const struct {
+    const char* save;
+    const char* line;
+  } cases[] = {{"{}", "NEXT STOP: ROAD 66"},
+               {R"({"road66": 1})", "NEXT STOP: MONTREAL"},
+               {R"({"road66": 1, "montreal": 1, "tutorial": 1})", "NEXT STOP: PARIS"},
+               {R"({"road66": 1, "montreal": 1, "paris": 1, "tutorial": 1})", "NEXT STOP: THE ENDLESS ROAD"},
+               {R"({"montreal": 1})", "NEXT STOP: ROAD 66"}};
+  for (const auto& c : cases) {
+    start(c.save);
+    ASSERT_GT(until([&] { return state().outcome == game::Outcome::Won; }, 3000), 0) << c.save;
+    const auto* line = dynamic_cast<const engine::Text*>(find("nextStop"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), c.line) << c.save;
+  }
+}
+
+// Whether an object shows: it and every group above it visible and not transparent.
+bool showing(const engine::DisplayObject& o) {
+  for (const engine::DisplayObject* at = &o; at; at = at->parent())
+    if (!at->isVisible || at->alpha <= 0) return false;
+  return true;
+}
+
+// Once the results page is down, on every screen shape, nothing of the run shows around it:
+// the hero, the dummies, the boxes, the boards and the arrow are gone or covered by the page;
+// the page's next-stop line lies on the page, clear of its buttons.
+TEST_F(TutorialTest, NothingOfTheRunShowsAroundTheResultsPage) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    screenSize(shape.width, shape.height);
+    start();
+    ASSERT_GT(until([&] { return state().outcome == game::Outcome::Won; }, 3000), 0);
+    frames(40);  // the page has landed and the HUD has faded
+    const engine::DisplayObject* page = find("winsPage");
+    ASSERT_NE(page, nullptr);
+    const engine::Rect paper = page->contentBounds();
+    std::vector<const engine::DisplayObject*> world{run().hero.sprite, find("arrow")};
+    for (const auto& s : run().pools.spikes) world.push_back(s.view);
+    for (const auto& c : run().pools.cars) world.push_back(c.view);
+    for (const auto& p : script().pannels) world.push_back(p.view);
+    for (const engine::DisplayObject* o : world) {
+      ASSERT_NE(o, nullptr);
+      const engine::Rect r = o->contentBounds();
+      const bool onScreen = r.intersects(engine().screen().visibleArea());
+      EXPECT_TRUE(!showing(*o) || !onScreen || (inside(r, paper) && drawnAbove(*page, *o))) << o->name;
+    }
+    const engine::DisplayObject* line = find("nextStop");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(inside(line->contentBounds(), paper));
+    for (const char* button : {"btReStart", "btNext"})
+      EXPECT_FALSE(line->contentBounds().intersects(find(button)->contentBounds())) << button;
+  }
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ TEST_P(HudLayoutTest, ItemsSitAtTheirEdges) {
   const Row rows[] = {
       {"tntIcon", h.tntIcon, Centre, L + 25, 105, 28, 29},
       {"boostIcon", h.boostIcon, Centre, L + 60, 105, 28, 29},
-      {"lifeLiquid", h.lifeLiquid, TopLeft, L + 60, B - 33.5f, 0, 0},  // as wide as the life left
-      {"lifebar", h.lifebar, TopLeft, L + 60, B - 35, 50, 16},
-      {"dashLiquid", h.dashLiquid, TopLeft, L + 33, B - 62.5f, 64, 27},
-      {"dashbar", h.dashbar, TopLeft, L + 33, B - 62.3f, 64, 29},  // Road 66's own
+      {"lifeLiquid", h.lifeLiquid, TopLeft, L + 97, B - 33.5f, 0, 0},  // as wide as the life left
+      {"lifebar", h.lifebar, TopLeft, L + 97, B - 35, 50, 16},
+      {"dashLiquid", h.dashLiquid, TopLeft, L + 70, B - 62.5f, 64, 27},
+      {"dashbar", h.dashbar, TopLeft, L + 70, B - 62.3f, 64, 29},  // Road 66's own
       {"btJump", h.btJump, Centre, R - 35, B - 35, 60, 59},
       {"btDash", h.btDash, Centre, L + 35, B - 33, 60, 59},
       {"btXJump", h.btXJump, Centre, R - 35, B - 35, 31, 41},

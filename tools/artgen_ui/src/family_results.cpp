@@ -142,7 +142,8 @@ void resultPage(cairo_t* cr, const ResultPage& pg, std::uint64_t seed) {
       TextStyle s{Font::Umbrage, 15, pal::ink};
       text(cr, s, 214, y + capHeight(cr, s) / 2, lessons[i]);
     }
-    news::columns(cr, {196, 198, kPageW - 206, 26}, 1, pg.story, 5.4);
+    // Under the lessons the game prints where the player goes next (it depends on how far
+    // he has come): the page leaves that place plain.
   } else {
     text(cr, head, 196, 90, "THE NUMBERS");
     rowLabel(cr, kRowDistance, "DISTANCE");
@@ -199,7 +200,7 @@ void addResults(AssetList& list) {
        "experts say: further next time."},
       {"interface/journal/newspaper_wins_tutorial.png", Place::Training, Outcome::Tutorial, false,
        "THE TRAINING CAMP TIMES", "SPECIAL EDITION  \u2022  FIRST LESSON  \u2022  FREE", "TRAINING COMPLETE!",
-       "The Brunt passes every test with flying dummies.", "Next stop: Road 66, and the nerds who laughed."},
+       "The Brunt passes every test with flying dummies.", ""},
   };
   (void)date;
   for (const ResultPage& pg : pages) {
