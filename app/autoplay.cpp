@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "game/run/course_table.hpp"
+
 namespace brunt::app {
 namespace {
 
@@ -36,24 +38,15 @@ constexpr std::array<Watched, kWatchedCount> kWatched{{
     {"endWall", Kind::EndWall}, {"bigCoin", Kind::Coin},
 }};
 
-// What a player learns of each course: whether its holes are real, the speeds its walls ask
-// and from how far the middle wall reaches. The tutorial has boxes and dummies only.
-struct CourseKnowledge {
-  std::string_view scene;
-  bot::CourseRules rules;
-};
-constexpr std::array<CourseKnowledge, 4> kCourses{{
-    {"route66", {false, 80, 100, 140}},
-    {"montreal", {true, 120, 140, 120}},
-    {"paris", {true, 160, 180, 120}},
-    {"endless", {true, 120, 1e9, 120}},
-}};
-
+// What a player learns of each course, from its table: whether its holes are real, the
+// speeds its walls ask (no end wall: none is ever fast enough) and from how far the middle
+// wall reaches. The tutorial has boxes and dummies only.
 bot::CourseRules rulesFor(std::string_view scene) {
-  for (const CourseKnowledge& c : kCourses)
-    if (c.scene == scene) return c.rules;
+  for (const game::CourseTable* c : game::kCourses)
+    if (c->sceneName == scene)
+      return {c->holeKills, c->midWallSpeed, c->hasEndWall ? c->endWallSpeed : 1e9, c->midWallZoneStart};
   bot::CourseRules tutorial;
-  tutorial.holesKill = false;
+  tutorial.holesKill = game::kTutorial.holeKills;
   return tutorial;
 }
 
@@ -88,7 +81,10 @@ std::optional<double> probeNumber(const std::optional<engine::ProbeValue>& value
 }
 
 bool AutoPlayer::playsScene(const std::string& scene) {
-  return scene == "route66" || scene == "montreal" || scene == "paris" || scene == "endless" || scene == "tutorial";
+  if (scene == game::kTutorial.sceneName) return true;
+  for (const game::CourseTable* c : game::kCourses)
+    if (c->sceneName == scene) return true;
+  return false;
 }
 
 bool AutoPlayer::readSeen(bot::Seen& seen) {

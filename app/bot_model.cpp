@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gameplay/player_controller.hpp"
+
 namespace brunt::app::bot {
 namespace {
 
@@ -63,7 +65,7 @@ struct Sim {
         return true;
       case Move::Jump:
         if (!h.onGround || !normal || dashing() || h.jumpLocked) return false;
-        h.accel += 40;
+        h.accel += game::kJumpImpulse;
         cost += kJumpSpent + kJumpSpentPerSpeed * h.v;
         return true;
       case Move::BoostDash:
@@ -119,10 +121,10 @@ struct Sim {
     if (h.onGround && !h.wasOnGround) h.jumpLocked = false;
     if (!h.onGround) h.jumpLocked = true;
     if (h.v >= maxSpeed) h.v = maxSpeed;
-    h.v += 0.015;
+    h.v += game::kSpeedGain;
     if (!dashing()) h.speed = h.v;
-    if (h.accel > 0) h.accel -= 1.3;
-    h.y = h.y - h.accel + 17;
+    if (h.accel > 0) h.accel -= game::kAccelDecay;
+    h.y = h.y - h.accel + (game::kFallBase - game::kGravity);
     const double by = h.y;
     bool anyAhead = false;
     for (size_t i = 0; i < things.size() && !over; ++i) {

@@ -23,19 +23,22 @@ using game::Amounts;
 using game::ItemInfo;
 using game::ItemKind;
 
+// A city as the world map shows it: its course (scene name, record, length) and the map's
+// marker and run button.
 struct City {
-  const char* scene;
-  const game::CourseRecord& record;
+  const game::CourseTable& course;
   const char* marker;  // on the world map
   const char* runButton;
+  std::string_view scene() const { return course.sceneName; }
+  const game::CourseRecord& record() const { return *course.record; }
 };
 const std::array<City, 3> kCities{{
-    {"route66", game::kRoad66Record, "texas", "btStartRoad"},
-    {"montreal", game::kMontrealRecord, "montreal", "btStartMontreal"},
-    {"paris", game::kParisRecord, "paris", "btStartParis"},
+    {game::kRoute66, "texas", "btStartRoad"},
+    {game::kMontreal, "montreal", "btStartMontreal"},
+    {game::kParis, "paris", "btStartParis"},
 }};
 
-int currencyOf(const City& c) { return static_cast<int>(*c.record.wallet); }
+int currencyOf(const City& c) { return static_cast<int>(*c.record().wallet); }
 
 // The buying policy's order: speed, life and dash first, then the other upgrades, then the
 // one-shot items; the unlocks never (they do not help on the road).
@@ -61,11 +64,11 @@ std::string pictureOf(const ItemInfo& item) {
 
 const City* cityOf(const std::string& scene) {
   for (const City& c : kCities)
-    if (scene == c.scene) return &c;
+    if (scene == c.scene()) return &c;
   return nullptr;
 }
 
-bool isRun(const std::string& scene) { return cityOf(scene) != nullptr || scene == "endless"; }
+bool isRun(const std::string& scene) { return cityOf(scene) != nullptr || scene == game::kEndless.sceneName; }
 
 // Drawn, and where the content area shows it: a control moved out of sight is not there
 // for a player.
@@ -99,8 +102,7 @@ class Navigator {
   using clock = std::chrono::steady_clock;
   engine::Box& data() { return engine_.store().open("gameData"); }
   game::Progress progress() { return game::Progress(data()); }
-  double number(std::string_view key) { return data().number(key, 0); }
-  bool done(const City& c) { return progress().completed(c.record); }
+  bool done(const City& c) { return progress().completed(c.record()); }
   Amounts wallet() { return progress().wallet(); }
   Amounts priceOf(const ItemInfo& item) { return progress().nextPrice(item.item).value_or(Amounts{}); }
   bool buyable(const ItemInfo& item) { return progress().buyable(item.item); }
@@ -194,9 +196,9 @@ const ItemInfo* Navigator::nextPurchase() {
 // next wanted upgrade lacks most.
 std::string Navigator::chooseCity() {
   const City* top = frontier();
-  if (lostInARow_ < 2 || lastLostCity_ != top->scene) return top->scene;
+  if (lostInARow_ < 2 || lastLostCity_ != top->scene()) return std::string(top->scene());
   const ItemInfo* want = nextWanted(false);
-  if (!want) return top->scene;
+  if (!want) return std::string(top->scene());
   const auto p = priceOf(*want);
   const auto w = wallet();
   int lacking = -1;
@@ -208,10 +210,10 @@ std::string Navigator::chooseCity() {
       lacking = i;
     }
   }
-  if (lacking < 0 || lacking == currencyOf(*top)) return top->scene;
+  if (lacking < 0 || lacking == currencyOf(*top)) return std::string(top->scene());
   for (const City* c = &kCities[0]; c <= top; ++c)
-    if (currencyOf(*c) == lacking) return c->scene;
-  return top->scene;
+    if (currencyOf(*c) == lacking) return std::string(c->scene());
+  return std::string(top->scene());
 }
 
 void Navigator::tapAt(float x, float y) {
@@ -280,7 +282,7 @@ void Navigator::onResults() {
   }
   // Retry and Shop take touches only once the page has come down.
   if (framesInScene_ - resultsSeenAt_ < 25) return;
-  if (scene_ == "endless") {
+  if (scene_ == game::kEndless.sceneName) {
     pressIfShown("btNext") || pressIfShown("btExit");
     return;
   }
@@ -289,7 +291,7 @@ void Navigator::onResults() {
     return;
   }
   const bool paris = progress().completed(game::kParisRecord);
-  if (scene_ == std::string("paris") && paris && number("credit") != 1) {
+  if (scene_ == game::kParis.sceneName && paris && !progress().seen(game::StoryMark::Ending)) {
     pressIfShown("btNext");  // the ending
     return;
   }
@@ -351,7 +353,7 @@ void Navigator::inMap() {
       press("btNo");
     return;
   }
-  if (progress().completed(game::kParisRecord) && number("credit") == 1) {
+  if (progress().completed(game::kParisRecord) && progress().seen(game::StoryMark::Ending)) {
     report_.finished = true;
     report_.stopReason = "Paris is finished and the ending seen";
     done_ = true;
@@ -427,9 +429,8 @@ std::vector<const ItemInfo*> reportedUpgrades() {
 }
 
 double Report::courseLength(const std::string& course) const {
-  if (course == "route66") return 900;
-  if (course == "montreal") return 1500;
-  if (course == "paris") return 1800;
+  for (const City& c : kCities)
+    if (c.scene() == course) return c.course.courseLength;
   return 0;
 }
 

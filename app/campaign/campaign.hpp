@@ -16,6 +16,7 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "game/data/progress.hpp"
+#include "game/run/course_table.hpp"
 
 namespace brunt::app::campaign {
 

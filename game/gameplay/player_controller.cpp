@@ -84,7 +84,7 @@ void updateplayer(RunContext& ctx) {
   if (showing(sprite, "throw") && sprite->frame() >= 8) ctx.pools.car.threw = true;
 
   // 5. Gravity: 17 - accel down per frame.
-  h.y = h.y - h.accel + 2 - h.gravity;
+  h.y = h.y - h.accel + kFallBase - h.gravity;
 
   // 6. The hit box follows.
   if (sprite && !h.fall) sprite->y = static_cast<float>(h.y);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/sprite.hpp"
+#include "game/gameplay/player_controller.hpp"
 #include "game/run/course_table.hpp"
 
 namespace brunt::game {
@@ -33,7 +34,7 @@ struct Hero {
   double score = 0;
   double money = 0;
   double accel = 0;     // upward push, worn down every frame
-  double gravity = -15;
+  double gravity = kGravity;
   bool throwing = false;  // the game's `throw`: the crash ends with the car thrown away
   bool fall = false;      // fell into a hole: the camera lets him go
   // Where he stands. x never changes; y is the truth the sprite mirrors (updateplayer
