@@ -14,9 +14,8 @@ namespace {
 
 using engine::TouchPhase;
 
-bool shown(const engine::DisplayObject* o) { return o && o->isVisible && o->alpha > 0; }
 bool ending(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Cancelled; }
-bool isPaused(const FallGame& g) { return !g.isRunning && !g.isOver && shown(g.btResume); }
+bool isPaused(const FallGame& g) { return !g.isRunning && !g.isOver && g.paused; }
 
 void walk(FallGame& g, TouchPhase phase, int step) {
   if (ending(phase)) {
@@ -111,6 +110,7 @@ void pause(FallGame& g) {
   g.player->pause();
   // The immunity is game time: what is left of its second waits for the resume.
   g.visit.timers().pauseAll();
+  g.paused = true;
   g.btResume->alpha = 1;
   g.btQuit->alpha = 1;
   g.dim->alpha = kDimAlpha;
@@ -125,6 +125,7 @@ void resume(FallGame& g) {
   if (g.wasAnimating) g.player->play();
   g.visit.timers().resumeAll();
   g.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
+  g.paused = false;
   g.btResume->alpha = 0;
   g.dim->alpha = 0;
   g.pausedText->alpha = 0;
@@ -145,7 +146,7 @@ void attachControls(FallGame& g) {
   });
   listen(g, g.up, [game](const engine::TouchEvent& e) { return playerJump(*game, e.phase); });
   listen(g, g.btPause, [game](const engine::TouchEvent&) {
-    if (shown(game->btPause)) pause(*game);
+    if (!game->isOver) pause(*game);  // its button is gone once the game is over
     return false;
   });
   listen(g, g.btResume, [game](const engine::TouchEvent&) {
@@ -172,7 +173,7 @@ void attachControls(FallGame& g) {
   g.visit.onKey([game](const engine::KeyEvent& k) { return fallKey(*game, k); });
   // A window left in the middle of a game pauses it, as the pause button would.
   g.focusListener = g.engine.input().addSystemListener([game](engine::SystemEvent e) {
-    if (e == engine::SystemEvent::FocusLost && game->isRunning && shown(game->btPause)) pause(*game);
+    if (e == engine::SystemEvent::FocusLost && game->isRunning && !game->isOver) pause(*game);
   });
 }
 

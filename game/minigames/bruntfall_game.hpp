@@ -102,6 +102,8 @@ struct FallGame : VisitValues {
   bool isRunning = true;
   bool scoreAchievement = false;
   bool isOver = false;
+  bool paused = false;        // by the player (the pause button, a key, the window's focus)
+  bool immune = false;        // hurt less than a second ago: nothing hurts him (he shows at 0.7)
   bool wasAnimating = false;  // the hero's animation when the game was paused
   engine::TimerId alphaTimer = 0;  // the immunity, in the visit's timer group
 

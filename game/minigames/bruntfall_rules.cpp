@@ -163,11 +163,11 @@ Obstacle* obstacleOf(FallGame& g, const engine::Body& body) {
 }
 
 void hurt(FallGame& g, Obstacle& o) {
-  // The opacity is the immunity: only a hero at exactly 1 can be hurt.
-  if (g.player->alpha != 1.0f) return;
+  if (g.immune) return;
   g.engine.audio().play(g.sounds.hit);
   o.isHit = true;
   g.life -= 1;
+  g.immune = true;
   g.player->alpha = 0.7f;
   engine::TimerGroup& timers = g.visit.timers();
   if (g.alphaTimer) timers.cancel(g.alphaTimer);
@@ -175,7 +175,9 @@ void hurt(FallGame& g, Obstacle& o) {
   g.alphaTimer = timers.add(kImmunityMs, [game] {
     game->alphaTimer = 0;
     // Paused, the timer holds; fired after the end it changes nothing.
-    if (game->isRunning) game->player->alpha = 1;
+    if (!game->isRunning) return;
+    game->immune = false;
+    game->player->alpha = 1;
   });
 }
 

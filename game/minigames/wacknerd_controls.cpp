@@ -1,5 +1,6 @@
 // The buttons of Duru'r'Azir's three states, and the keys that stand for them: Escape or
-// P pauses and resumes; a window that loses its focus pauses a game being played. A button acts only while it is shown (at full opacity).
+// P pauses and resumes; a window that loses its focus pauses a game being played. A button
+// acts only in the state it is shown in.
 #include "game/minigames/wacknerd_scene.hpp"
 
 namespace brunt::game {
@@ -10,8 +11,6 @@ constexpr int kResumeFadeInMs = 2000;
 constexpr int kFadeOutMs = 150;
 constexpr float kDimAlpha = 0.55f;
 
-bool shown(const engine::Image* button) { return button->alpha > 0; }
-
 }  // namespace
 
 void WacknerdScene::attachControls() {
@@ -19,7 +18,7 @@ void WacknerdScene::attachControls() {
   // A touch in any phase, in the state the button is shown in.
   auto actsIn = [this](engine::Image* button, WackState state, void (WacknerdScene::*action)()) {
     button->addTouchListener([this, button, state, action](const engine::TouchEvent&) {
-      if (v_->game.state != state || !shown(button)) return false;
+      if (v_->game.state != state) return false;
       (this->*action)();
       return true;
     });

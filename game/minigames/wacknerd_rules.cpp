@@ -40,7 +40,7 @@ void WacknerdScene::showWorm() {
     return;
   }
   if (engine::Image* up = current()) {
-    if (up->isVisible) g.combo = 1;  // not hit: he got away
+    if (g.nerdUp) g.combo = 1;  // not hit: he got away
     up->isVisible = false;
   }
   // Any hole, the same one twice included.
@@ -48,6 +48,7 @@ void WacknerdScene::showWorm() {
   engine::Image& nerd = *current();
   nerd.yScale = kPopStart;
   nerd.isVisible = true;
+  g.nerdUp = true;
   if (v_->popOut == 0) v_->popOut = v_->visit.everyFrame([this] { popOut(); });
 }
 
@@ -73,6 +74,7 @@ void WacknerdScene::wormHit(int n) {
   paff.play();
   g.score += kHitPoints * g.combo;
   g.combo += 1;
+  g.nerdUp = false;
   nerd.isVisible = false;
 }
 
@@ -98,6 +100,7 @@ void WacknerdScene::alert() {
   v.visit.timers().cancel(g.spawnTimer);
   g.spawnTimer = 0;
   if (engine::Image* up = current()) up->isVisible = false;
+  g.nerdUp = false;
   for (engine::Image* shown : {v.gameOver, v.replay, v.btQuit2}) shown->alpha = 1;
   v.btPause->alpha = 0;
   showDim(true);

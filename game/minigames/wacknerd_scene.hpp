@@ -26,6 +26,7 @@ struct WackGame {
   int combo = 1;             // multiplier of the next hit
   int score = 0;
   int currentNerd = 0;       // 1..9, the nerd that popped last; 0 before the first pop
+  bool nerdUp = false;       // that nerd is out of his hole and not hit yet
   bool hitsEnabled = true;   // false while paused
   bool scoreAchievement = false;  // the 50 000 goal is earned (or was before this game)
   WackState state = WackState::Playing;

@@ -252,7 +252,10 @@ TEST_F(FallTest, CoinsAndHeartsScoreAndHealWhetherOrNotHeIsImmune) {
     startOnGround();
     FallGame& g = game();
     g.life = c.life;
-    if (c.immune) g.player->alpha = 0.7f;
+    if (c.immune) {
+      g.immune = true;  // as a hit left him
+      g.player->alpha = 0.7f;
+    }
     game::Pickup& p = c.heart ? g.heart : g.coin;
     hangOverHero(p);
     press("up");  // he jumps into it
