@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/gameplay/player_controller.hpp"
+#include "game/run/player_controller.hpp"
 
 namespace brunt::app::bot {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/boot/boot_scenes.hpp"
 #include "game/common/new_scene.hpp"
 #include "game/cutscenes/cutscene_scenes.hpp"
-#include "game/gameplay/tutorial_scene.hpp"
 #include "game/menus/menu_scenes.hpp"
 #include "game/minigames/minigame_scenes.hpp"
 #include "game/run/run_scenes.hpp"
+#include "game/run/tutorial_scene.hpp"
 
 namespace brunt::game {
 

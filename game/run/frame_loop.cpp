@@ -1,6 +1,6 @@
 #include "game/run/frame_loop.hpp"
 
-#include "game/gameplay/gameplay.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"
 #include "game/run/run_context.hpp"

@@ -10,8 +10,8 @@
 #include "engine/engine.hpp"
 #include "game/common/scene_template.hpp"
 #include "game/game.hpp"
-#include "game/gameplay/obstacles.hpp"
 #include "game/run/course_table.hpp"
+#include "game/run/obstacles.hpp"
 #include "game/run/run_state.hpp"
 
 namespace brunt::game {

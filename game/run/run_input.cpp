@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/run/frame_loop.hpp"
-#include "game/gameplay/gameplay.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/pause.hpp"
 #include "game/run/run_context.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/run/run_scene.hpp"
 
 #include "game/data/progress.hpp"
-#include "game/gameplay/gameplay.hpp"
 #include "game/run/frame_loop.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_end.hpp"
 #include "game/run/run_input.hpp"

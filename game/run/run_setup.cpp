@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/common/scene_support.hpp"
-#include "game/gameplay/gameplay.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"
 #include "game/run/results_panel.hpp"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/sprite.hpp"
-#include "game/gameplay/player_controller.hpp"
 #include "game/run/course_table.hpp"
+#include "game/run/player_controller.hpp"
 
 namespace brunt::game {
 

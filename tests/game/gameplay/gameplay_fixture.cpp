@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/gameplay/tutorial_scene.hpp"
 #include "game/run/run_scene.hpp"
 #include "game/run/run_scenes.hpp"
+#include "game/run/tutorial_scene.hpp"
 
 namespace brunt::test {
 

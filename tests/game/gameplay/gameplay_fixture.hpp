@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/gameplay/gameplay.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/run_context.hpp"
 #include "game/support/game_fixture.hpp"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/gameplay.hpp"
-#include "game/gameplay/tutorial_scene.hpp"
-#include "game/gameplay/tutorial_script.hpp"
-#include "game/run/run_context.hpp"
 #include "game/gameplay/gameplay_fixture.hpp"
+#include "game/run/gameplay.hpp"
+#include "game/run/run_context.hpp"
+#include "game/run/tutorial_scene.hpp"
+#include "game/run/tutorial_script.hpp"
 
 namespace brunt::test {
 namespace {

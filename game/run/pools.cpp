@@ -1,12 +1,12 @@
 // Every object of the course is made here once, parked, and recycled for the whole run.
-#include "game/gameplay/pools.hpp"
+#include "game/run/pools.hpp"
 
 #include <string>
 #include <vector>
 
 #include "engine/log.hpp"
 #include "game/common/scene_support.hpp"
-#include "game/gameplay/pool_view.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

@@ -1,11 +1,11 @@
 // The road is a ring of 40 blocks: a block that has left on the left is put back at the
 // front, counts half a meter, and brings the pending event onto the road.
-#include "game/gameplay/course_generation.hpp"
+#include "game/run/course_generation.hpp"
 
 #include <algorithm>
 
-#include "game/gameplay/effects.hpp"
-#include "game/gameplay/pool_view.hpp"
+#include "game/run/effects.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

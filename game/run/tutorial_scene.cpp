@@ -1,11 +1,11 @@
-#include "game/gameplay/tutorial_scene.hpp"
+#include "game/run/tutorial_scene.hpp"
 
 #include <memory>
 
-#include "game/gameplay/player_controller.hpp"
-#include "game/gameplay/tutorial_script.hpp"
+#include "game/run/player_controller.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_scene.hpp"
+#include "game/run/tutorial_script.hpp"
 
 namespace brunt::game {
 

@@ -1,14 +1,14 @@
 // The tutorial's lessons, panel by panel. A panel acts on every frame it spends in its
 // window (a few frames each time), so every cue here sets a state rather than toggling it.
-#include "game/gameplay/tutorial_script.hpp"
+#include "game/run/tutorial_script.hpp"
 
 #include <string>
 
 #include "game/common/scene_support.hpp"
-#include "game/gameplay/gameplay.hpp"
-#include "game/gameplay/pool_view.hpp"
 #include "game/run/frame_loop.hpp"
+#include "game/run/gameplay.hpp"
 #include "game/run/hud.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

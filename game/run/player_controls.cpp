@@ -1,8 +1,8 @@
 // The player's controls: the jump and dash buttons, the boost slide, and their keys.
 #include "engine/engine.hpp"
-#include "game/gameplay/effects.hpp"
-#include "game/gameplay/player_controller.hpp"
+#include "game/run/effects.hpp"
 #include "game/run/hero_sprite.hpp"
+#include "game/run/player_controller.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

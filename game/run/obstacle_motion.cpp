@@ -1,11 +1,11 @@
 // Every pooled object moves with the road (runSpeed / 6 to the left per frame) until it
 // leaves it; a few have motions of their own.
-#include "game/gameplay/obstacle_motion.hpp"
+#include "game/run/obstacle_motion.hpp"
 
 #include <algorithm>
 
-#include "game/gameplay/player_controller.hpp"
-#include "game/gameplay/pool_view.hpp"
+#include "game/run/player_controller.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

@@ -1,5 +1,5 @@
 // The hero per frame, the run speed, and what ends a dash or a knock-down.
-#include "game/gameplay/player_controller.hpp"
+#include "game/run/player_controller.hpp"
 
 #include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"

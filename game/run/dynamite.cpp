@@ -1,8 +1,8 @@
 // The bought dynamite: a tap on the car blows it up, for no reward.
 #include "engine/engine.hpp"
-#include "game/gameplay/collisions.hpp"
-#include "game/gameplay/effects.hpp"
-#include "game/gameplay/pool_view.hpp"
+#include "game/run/collisions.hpp"
+#include "game/run/effects.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

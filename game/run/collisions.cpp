@@ -1,16 +1,16 @@
 // The collision rules, applied in this order every time they run: they compare the hit
 // box's centre (bx, by) = (110, hero y) with fixed offsets from each object's centre; only
 // the coin, the rocket and the sign clearance test rectangles.
-#include "game/gameplay/collisions.hpp"
+#include "game/run/collisions.hpp"
 
 #include <algorithm>
 #include <span>
 
-#include "game/gameplay/effects.hpp"
-#include "game/gameplay/player_controller.hpp"
-#include "game/gameplay/pool_view.hpp"
+#include "game/run/effects.hpp"
 #include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"
+#include "game/run/player_controller.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

@@ -1,7 +1,7 @@
-#include "game/gameplay/effects.hpp"
+#include "game/run/effects.hpp"
 
-#include "game/gameplay/pool_view.hpp"
 #include "game/run/hero_sprite.hpp"
+#include "game/run/pool_view.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {

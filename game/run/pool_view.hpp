@@ -1,7 +1,7 @@
 #pragma once
 // Mirrors the pooled objects' fields onto their pictures, and parks them.
 #include "engine/display.hpp"
-#include "game/gameplay/obstacles.hpp"
+#include "game/run/obstacles.hpp"
 
 namespace brunt::game {
 

@@ -1,6 +1,6 @@
 // Probes of the gameplay: NAME.FIELD for every pooled object, the dash timer, the course
 // generation state and the ground memory.
-#include "game/gameplay/gameplay_probes.hpp"
+#include "game/run/gameplay_probes.hpp"
 
 #include <string>
 
