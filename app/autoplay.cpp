@@ -103,12 +103,12 @@ bool AutoPlayer::readSeen(bot::Seen& seen) {
   seen.heroY = number(*scene, "hero.y").value_or(hero->y);
   seen.hasBoost = number(*scene, "hasBoost").value_or(0) != 0;
   seen.hasDynamite = number(*scene, "hasDynamite").value_or(0) != 0;
-  const std::string etat = text(*scene, "hero.etat");
-  seen.normal = etat == "normal";
+  const std::string state = text(*scene, "hero.etat");
+  seen.normal = state == "normal";
   seen.onGround = std::abs(seen.heroY - 300) < 0.01;
   seen.wasOnGround = wasOnGround_;
   seen.jumpLocked = shown(scenes.findInCurrent("btXJump"));
-  seen.dashFramesLeft = etat == "ram" ? dashLeft_ : 0;
+  seen.dashFramesLeft = state == "ram" ? dashLeft_ : 0;
   seen.dashSpeed = dashSpeed_;
   seen.accel = accel_;
   seen.wallAhead = shown(scenes.findInCurrent("midWarning")) || shown(scenes.findInCurrent("endWarning"));
@@ -181,9 +181,9 @@ void AutoPlayer::beforeFrame() {
   // 1.3 off the lift, as the game does.
   if (accel_ > 0) accel_ -= 1.3;
   seen.accel = accel_;
-  const std::string etat = text(*scenes.current(), "hero.etat");
-  if (etat == "stun") stunned_ = true;
-  if (stunned_ && etat == "normal") {
+  const std::string state = text(*scenes.current(), "hero.etat");
+  if (state == "stun") stunned_ = true;
+  if (stunned_ && state == "normal") {
     stunned_ = false;
     accel_ = 0;  // getting up clears what was left of a jump
     seen.accel = 0;
@@ -193,7 +193,7 @@ void AutoPlayer::beforeFrame() {
 
   const bot::Decision d = bot::decide(rulesFor(scene_), seen);
   if (std::getenv("BRUNT_BOT_DEBUG")) {
-    std::fprintf(stderr, "t=%lld %s v=%.1f e=%.0f y=%.1f g=%d lock=%d acc=%.1f dash=%d move=%d |", (long long)engine_.timeMs(), etat.c_str(), seen.runSpeed, seen.energy, seen.heroY, seen.onGround, seen.jumpLocked, seen.accel, seen.dashFramesLeft, (int)d.move);
+    std::fprintf(stderr, "t=%lld %s v=%.1f e=%.0f y=%.1f g=%d lock=%d acc=%.1f dash=%d move=%d |", (long long)engine_.timeMs(), state.c_str(), seen.runSpeed, seen.energy, seen.heroY, seen.onGround, seen.jumpLocked, seen.accel, seen.dashFramesLeft, (int)d.move);
     for (auto& t : seen.things) std::fprintf(stderr, " k%d(%.0f,%.0f)", (int)t.kind, t.x, t.y);
     std::fprintf(stderr, "\n");
   }

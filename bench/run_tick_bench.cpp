@@ -46,7 +46,7 @@ class RunBench {
     if (!r || !game::inPlayingPhase(*r)) return false;
     r->hero.life = r->state.maxLife;
     game::Pools& p = r->pools;
-    const bool onRoad = r->state.onGround && r->hero.etat == game::Etat::Normal;
+    const bool onRoad = r->state.onGround && r->hero.state == game::HeroState::Normal;
     if (p.wall.isAlive) {
       // Come at a wall fast enough and dash through it.
       if (p.wall.x < 520 && onRoad) {

@@ -67,7 +67,7 @@ struct Pickup {
   engine::DisplayObject* view = nullptr;
   engine::Body* body = nullptr;
   bool isAlive = false;
-  bool isGet = false;  // taken: retired on the next tick
+  bool taken = false;  // taken: retired on the next tick
 };
 
 struct FallSounds {

@@ -138,10 +138,10 @@ void updatePool(FallGame& g, ObstaclePool& pool) {
 
 // Step 8 for one pickup.
 void retire(Pickup& p) {
-  if (!p.isGet) return;
+  if (!p.taken) return;
   p.isAlive = false;
   moveTo(p.body, kParkedX, p.body->position().y);
-  p.isGet = false;
+  p.taken = false;
 }
 
 // Past an edge of the field the hero comes back at the other, all of him in sight on both
@@ -237,15 +237,15 @@ void update(FallGame& g) {
 void playerCollision(FallGame& g, engine::Body& other) {
   if (g.isOver) return;
   if (&other == g.coin.body) {
-    if (!g.coin.isAlive || g.coin.isGet) return;
-    g.coin.isGet = true;
+    if (!g.coin.isAlive || g.coin.taken) return;
+    g.coin.taken = true;
     g.score += 1000;
     g.engine.audio().play(g.sounds.coin);
     return;
   }
   if (&other == g.heart.body) {
-    if (!g.heart.isAlive || g.heart.isGet) return;
-    g.heart.isGet = true;
+    if (!g.heart.isAlive || g.heart.taken) return;
+    g.heart.taken = true;
     g.engine.audio().play(g.sounds.heart);
     if (g.life < 3) {
       g.life += 1;

@@ -84,7 +84,7 @@ class BruntFallScene : public SceneTemplate<FallGame> {
     }
     for (Pickup* pickup : {&g->coin, &g->heart}) {
       p.add(pickup->name + ".isAlive", [pickup] { return engine::ProbeValue(pickup->isAlive); });
-      p.add(pickup->name + ".isGet", [pickup] { return engine::ProbeValue(pickup->isGet); });
+      p.add(pickup->name + ".isGet", [pickup] { return engine::ProbeValue(pickup->taken); });
     }
   }
 

@@ -43,7 +43,7 @@ bool near(double x, double nerdX) { return x - 225 < nerdX - 40 && x + 225 > ner
 void nerdClearance(RunContext& ctx) {
   const Pit& pit = ctx.pools.pit;
   const bool byHole = ctx.course.clearanceByHole && pit.isAlive;
-  for (Spike& s : ctx.pools.spikes) {
+  for (Nerd& s : ctx.pools.nerds) {
     if (!s.isAlive) continue;
     bool nearCar = false;
     for (const Car& car : cars(ctx)) nearCar = nearCar || (car.isAlive && !car.threw && near(car.x, s.x));
@@ -62,7 +62,7 @@ void bigCoinRule(RunContext& ctx) {
   c.isAlive = false;
   c.x = 1000;
   mirror(c);
-  c.Compteur = 300 + ctx.engine.random().random(1, 150);
+  c.cooldown = 300 + ctx.engine.random().random(1, 150);
   c.isTaken = true;
   playSound(ctx, ctx.sounds.kekling);
 }
@@ -71,7 +71,7 @@ void bigCoinRule(RunContext& ctx) {
 void nerdRule(RunContext& ctx) {
   const double by = ctx.hero.y;
   for (int i = 0; i < kNerdCount; ++i) {
-    Spike& s = ctx.pools.spikes[static_cast<size_t>(i)];
+    Nerd& s = ctx.pools.nerds[static_cast<size_t>(i)];
     if (!s.isAlive || s.isHit) continue;
     if (!(by - 5 > s.y - 85 && s.x - 20 < kBoxX && kBoxX < s.x + 35)) continue;
     if (engine::Sprite* puff = ctx.pools.paff[static_cast<size_t>(i)].view) {
@@ -104,10 +104,10 @@ void nerdRule(RunContext& ctx) {
 // 5. The car: its front zone, then its body, in the same pass.
 void carRule(RunContext& ctx, Car& c) {
   Hero& h = ctx.hero;
-  if (!c.isAlive || h.etat == Etat::Stun) return;
+  if (!c.isAlive || h.state == HeroState::Stun) return;
   const double by = h.y;
   const bool marks = ctx.course.marksOnKnockdown;
-  const bool ramming = h.etat == Etat::Ram;  // read once: not tested again between the zones
+  const bool ramming = h.state == HeroState::Ram;  // read once: not tested again between the zones
 
   if (by - 5 > c.y - 75 && c.x - 105 < kBoxX && kBoxX < c.x - 50) {
     if (ramming) {
@@ -126,7 +126,7 @@ void carRule(RunContext& ctx, Car& c) {
       hurt(ctx, 5);
       playSound(ctx, ctx.sounds.hitFail);
       ctx.state.runSpeed = 0;
-      h.etat = Etat::Stun;
+      h.state = HeroState::Stun;
       h.throwing = true;
       if (marks) showMarks(ctx, true);
       shake(ctx);
@@ -140,7 +140,7 @@ void carRule(RunContext& ctx, Car& c) {
     playSound(ctx, ctx.sounds.hitFail);
     park(c);
     ctx.state.runSpeed = 0;
-    h.etat = Etat::Stun;
+    h.state = HeroState::Stun;
     if (marks) showMarks(ctx, true);
   }
 }
@@ -149,9 +149,9 @@ void carRule(RunContext& ctx, Car& c) {
 // it costs life and the hero is at once back on his feet at the recovery speed.
 void boxRule(RunContext& ctx, Car& b) {
   Hero& h = ctx.hero;
-  if (!b.isAlive || h.etat == Etat::Stun) return;
+  if (!b.isAlive || h.state == HeroState::Stun) return;
   if (!(h.y - 5 > b.y - 55 && b.x - 75 < kBoxX && kBoxX < b.x + 70)) return;
-  if (h.etat == Etat::Ram) {
+  if (h.state == HeroState::Ram) {
     explodeExactly(ctx, b.x - 10, b.y - 25, 50);
     park(b);
     playSound(ctx, ctx.sounds.hitCar);
@@ -200,7 +200,7 @@ void rocketRule(RunContext& ctx) {
   r.isAlive = false;
   r.x = 1200;
   mirror(r);
-  if (h.etat == Etat::Ram) {
+  if (h.state == HeroState::Ram) {
     h.life += 10;
     h.score += 100;
     if (ctx.course.paysMoney) h.money += ctx.pools.car.value;
@@ -208,7 +208,7 @@ void rocketRule(RunContext& ctx) {
     if (h.sprite) playSequence(*h.sprite, "hit");
     hurt(ctx, 5);
     ctx.state.runSpeed = 0;
-    h.etat = Etat::Stun;
+    h.state = HeroState::Stun;
     showMarks(ctx, true);
   }
 }
@@ -217,13 +217,13 @@ void rocketRule(RunContext& ctx) {
 void signRule(RunContext& ctx) {
   const Sign& s = ctx.pools.sign;
   Hero& h = ctx.hero;
-  if (!s.isAlive || h.etat == Etat::Stun) return;
+  if (!s.isAlive || h.state == HeroState::Stun) return;
   if (!(h.y - 20 < s.y - 50 && s.x - 40 < kBoxX && kBoxX < s.x + 50)) return;
   if (h.sprite) playSequence(*h.sprite, "hit");
   hurt(ctx, 5);
   playSound(ctx, ctx.sounds.pancarte);
   ctx.state.runSpeed = 0;
-  h.etat = Etat::Stun;
+  h.state = HeroState::Stun;
   if (ctx.course.marksOnKnockdown) showMarks(ctx, true);
 }
 
@@ -235,7 +235,7 @@ void holeRule(RunContext& ctx) {
   if (!ctx.course.holeKills || !p.isAlive) return;
   if (!(h.y - 10 > p.y - 140 && p.x - 37 < kBoxX && kBoxX < p.x + 85)) return;
   ctx.state.isDead = true;
-  h.etat = Etat::Fall;
+  h.state = HeroState::Fall;
   if (!h.fall && h.sprite) ctx.engine.tweens().to(*h.sprite, toY(static_cast<float>(kFallY)), 10);
   h.fall = true;
   ctx.state.holeCount = 1;
@@ -250,7 +250,7 @@ void wallFailure(RunContext& ctx, Wall& w) {
   ctx.state.runSpeed = 0;
   h.life = 0;
   sizeLifeBar(ctx);
-  h.etat = Etat::Stun;
+  h.state = HeroState::Stun;
   w.isAlive = false;  // where it stands
 }
 
@@ -264,7 +264,7 @@ void middleWallRule(RunContext& ctx) {
   const CourseTable& course = ctx.course;
   if (!w.isAlive || !(w.x - course.midWallZoneStart < kBoxX && kBoxX < w.x + 230)) return;
   Hero& h = ctx.hero;
-  if (h.etat == Etat::Ram && h.speed >= course.midWallSpeed) {
+  if (h.state == HeroState::Ram && h.speed >= course.midWallSpeed) {
     explodeAt(ctx, w.x, w.y, w.y + course.midWallDebris);
     playSound(ctx, ctx.sounds.wall);
     h.life += 30;
@@ -287,7 +287,7 @@ void endWallRule(RunContext& ctx) {
   const CourseTable& course = ctx.course;
   if (!course.hasEndWall || !w.isAlive || !(w.x - 200 < kBoxX && kBoxX < w.x + 230)) return;
   Hero& h = ctx.hero;
-  if (h.etat == Etat::Ram && h.speed >= course.endWallSpeed) {
+  if (h.state == HeroState::Ram && h.speed >= course.endWallSpeed) {
     if (course.endWallDebris)
       explodeAt(ctx, w.x, w.y, w.y + course.endWallDebrisOffset);
     else

@@ -22,7 +22,7 @@ void show(engine::DisplayObject* object) {
 void roll(RunContext& ctx) {
   RunState& s = ctx.state;
   s.check = ctx.engine.random().random(1, 100);
-  const bool coinReady = ctx.pools.bigCoin.Compteur == 0;
+  const bool coinReady = ctx.pools.bigCoin.cooldown == 0;
   if (const auto e = eventForRoll(s.check, coinReady, ctx.course.hasRocket)) {
     s.event = e->event;
     s.eventTimer = e->timer;
@@ -40,7 +40,7 @@ bool eventPending(const RunState& s) { return s.event != RoadEvent::None && s.ev
 
 void spawnNerd(RunContext& ctx, double place) {
   RunState& s = ctx.state;
-  for (Spike& n : ctx.pools.spikes) {
+  for (Nerd& n : ctx.pools.nerds) {
     if (n.isAlive) continue;
     if (n.view) n.view->setFrame(1);  // standing
     n.isAlive = true;

@@ -12,7 +12,7 @@ namespace {
 bool blowUp(RunContext& ctx) {
   Car& c = ctx.pools.car;
   RunState& s = ctx.state;
-  if (!c.isAlive || ctx.hero.etat == Etat::Stun || !s.hasDynamite || !s.isPlaying) return false;
+  if (!c.isAlive || ctx.hero.state == HeroState::Stun || !s.hasDynamite || !s.isPlaying) return false;
   explodeAt(ctx, c.x, c.y, c.y + 40);
   park(c);
   playSound(ctx, ctx.sounds.boom);

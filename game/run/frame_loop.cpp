@@ -17,7 +17,7 @@ void drainLife(RunContext& ctx) {
   RunState& st = ctx.state;
   Hero& hero = ctx.hero;
   // A stunned hero neither loses life to the drain nor is cut back to his cap.
-  if (hero.etat != Etat::Stun) {
+  if (hero.state != HeroState::Stun) {
     if (hero.life > st.maxLife) hero.life = st.maxLife;
     hero.life -= ctx.course.lifeDrain;
     sizeLifeBar(ctx);
@@ -28,7 +28,7 @@ void drainLife(RunContext& ctx) {
     return;
   }
   st.isDead = true;
-  if (hero.etat != Etat::Stun && hero.accel < 1 && hero.sprite) playSequence(*hero.sprite, "mort");
+  if (hero.state != HeroState::Stun && hero.accel < 1 && hero.sprite) playSequence(*hero.sprite, "mort");
 }
 
 void clampEnergy(RunContext& ctx) {
@@ -52,11 +52,11 @@ void playingFrame(RunContext& ctx) {
 
   moveHeadIcon(ctx);
   // During a dash `speed` holds the speed the dash will return to.
-  if (hero.etat != Etat::Ram) hero.speed = st.runSpeed;
+  if (hero.state != HeroState::Ram) hero.speed = st.runSpeed;
 
   updateBackgrounds(ctx);
   updateSpeed(ctx);
-  updateplayer(ctx);
+  updatePlayer(ctx);
   updateBlocks(ctx);
   updateSpikes(ctx);
   updateCars(ctx);
@@ -64,7 +64,7 @@ void playingFrame(RunContext& ctx) {
   updateWall(ctx);
   checkCollisions(ctx);
   updateFx(ctx);
-  updatePanneaux(ctx);
+  updateSigns(ctx);
   updateCoin(ctx);
   if (ctx.course.hasRocket) updateRocket(ctx);
 
@@ -77,7 +77,7 @@ void dyingFrame(RunContext& ctx) {
   RunState& st = ctx.state;
   updateSpikes(ctx);
   updateCars(ctx);
-  updateplayer(ctx);
+  updatePlayer(ctx);
   if (ctx.course.hasRocket) updateRocket(ctx);
   st.runSpeed = 0;
   checkCollisions(ctx);
@@ -90,7 +90,7 @@ void dyingFrame(RunContext& ctx) {
 
 void afterWallFrame(RunContext& ctx) {
   RunState& st = ctx.state;
-  updateplayer(ctx);
+  updatePlayer(ctx);
   checkCollisions(ctx);
   updateBackgrounds(ctx);
   if (ctx.course.hasRocket) updateRocket(ctx);  // only Paris has both a rocket and an end wall

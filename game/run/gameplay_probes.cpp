@@ -26,9 +26,9 @@ void addGameplayProbes(engine::ProbeSet& probes, RunContext& ctx) {
   RunContext* c = &ctx;
   for (int i = 1; i <= kNerdCount; ++i) {
     const size_t k = static_cast<size_t>(i - 1);
-    probes.add(field("spike", i, "isAlive"), [c, k] { return ProbeValue{c->pools.spikes[k].isAlive}; });
-    probes.add(field("spike", i, "isHit"), [c, k] { return ProbeValue{c->pools.spikes[k].isHit}; });
-    probes.add(field("spike", i, "value"), [c, k] { return ProbeValue{c->pools.spikes[k].value}; });
+    probes.add(field("spike", i, "isAlive"), [c, k] { return ProbeValue{c->pools.nerds[k].isAlive}; });
+    probes.add(field("spike", i, "isHit"), [c, k] { return ProbeValue{c->pools.nerds[k].isHit}; });
+    probes.add(field("spike", i, "value"), [c, k] { return ProbeValue{c->pools.nerds[k].value}; });
   }
   probes.add("car1.isAlive", [c] { return ProbeValue{c->pools.car.isAlive}; });
   probes.add("car1.threw", [c] { return ProbeValue{c->pools.car.threw}; });
@@ -42,7 +42,7 @@ void addGameplayProbes(engine::ProbeSet& probes, RunContext& ctx) {
   probes.add("endWall.destroyed", [c] { return ProbeValue{c->pools.endWall.destroyed}; });
   probes.add("bigCoin.isAlive", [c] { return ProbeValue{c->pools.bigCoin.isAlive}; });
   probes.add("bigCoin.isTaken", [c] { return ProbeValue{c->pools.bigCoin.isTaken}; });
-  probes.add("bigCoin.Compteur", [c] { return ProbeValue{static_cast<double>(c->pools.bigCoin.Compteur)}; });
+  probes.add("bigCoin.Compteur", [c] { return ProbeValue{static_cast<double>(c->pools.bigCoin.cooldown)}; });
   if (ctx.course.hasRocket) probes.add("rocket.isAlive", [c] { return ProbeValue{c->pools.rocket.isAlive}; });
   probes.add("explosionCar.isAlive", [c] { return ProbeValue{c->pools.explosionCar.isAlive}; });
 

@@ -44,7 +44,7 @@ void updateCar(RunContext& ctx, Car& c) {
 
 void updateSpikes(RunContext& ctx) {
   const double v = ctx.state.runSpeed;
-  for (Spike& s : ctx.pools.spikes) {
+  for (Nerd& s : ctx.pools.nerds) {
     if (!s.isAlive) continue;
     if (s.isHit) {
       // A rammed nerd flies off faster than the road, up and spinning.
@@ -77,7 +77,7 @@ void updateHoles(RunContext& ctx) {
     mirror(p);
 }
 
-void updatePanneaux(RunContext& ctx) {
+void updateSigns(RunContext& ctx) {
   Sign& s = ctx.pools.sign;
   if (!s.isAlive) return;
   s.x -= roadStep(ctx);
@@ -108,10 +108,10 @@ void updateCoin(RunContext& ctx) {
   }
   // The cool-down outlives the coin's pass: no new coin while it runs.
   if (c.isTaken) {
-    c.Compteur -= 1;
-    if (c.Compteur <= 0) {
+    c.cooldown -= 1;
+    if (c.cooldown <= 0) {
       c.isTaken = false;
-      c.Compteur = 0;
+      c.cooldown = 0;
     }
   }
 }

@@ -7,7 +7,7 @@ struct RunContext;
 void updateSpikes(RunContext& ctx);
 void updateCars(RunContext& ctx);
 void updateHoles(RunContext& ctx);
-void updatePanneaux(RunContext& ctx);
+void updateSigns(RunContext& ctx);
 void updateWall(RunContext& ctx);
 void updateCoin(RunContext& ctx);
 void updateRocket(RunContext& ctx);  // Paris and endless; does nothing elsewhere

@@ -27,8 +27,8 @@ inline constexpr float kCarWidth = 212, kCarHeight = 102;
 inline constexpr float kBoxWidth = 110, kBoxHeight = 104;
 inline constexpr float kFlashWidth = 760, kFlashHeight = 400;
 
-// A nerd of `spikeGroup`: frame 1 standing, frame 2 flying once rammed.
-struct Spike {
+// A nerd of `nerdGroup`: frame 1 standing, frame 2 flying once rammed.
+struct Nerd {
   engine::FrameList* view = nullptr;
   double x = kParkX, y = kParkY, rotation = 0;
   bool isAlive = false;
@@ -74,9 +74,9 @@ struct Pit {
   bool isSkipped = false;  // it has passed x -300: a car or a sign may come again
 };
 
-// The sign: the post `poteau` behind the hero and the board (`panneauGroup`) in front.
+// The sign: the post `post` behind the hero and the board (`panneauGroup`) in front.
 struct Sign {
-  engine::Image* poteau = nullptr;
+  engine::Image* post = nullptr;
   engine::Image* panneau = nullptr;
   double postX = kParkX, postY = kParkY;
   double x = kParkX, y = kParkY;  // the board
@@ -103,7 +103,7 @@ struct BigCoin {
   double x = 1000, y = 175;
   bool isAlive = false;
   bool isTaken = false;  // the cool-down runs
-  int Compteur = 0;      // cool-down frames left
+  int cooldown = 0;      // cool-down frames left
 };
 
 // The rocket (Paris and endless; view stays null elsewhere).
@@ -131,7 +131,7 @@ struct Pools {
   Pools& operator=(const Pools&) = delete;
 
   // The groups that hold the pools; the run scene stacks them into its layers.
-  engine::Group* spikeGroup = nullptr;
+  engine::Group* nerdGroup = nullptr;
   engine::Group* moneyGroup = nullptr;  // null on the endless course
   engine::Group* paffs = nullptr;
   engine::Group* carGroup = nullptr;
@@ -139,7 +139,7 @@ struct Pools {
   engine::Group* panneauGroup = nullptr;
   engine::Group* blockGroup = nullptr;
 
-  std::array<Spike, kNerdCount> spikes{};
+  std::array<Nerd, kNerdCount> nerds{};
   std::array<CashPopup, kNerdCount> money{};
   std::array<Paff, kNerdCount> paff{};
   Debris debris;

@@ -45,7 +45,7 @@ void pause(RunContext& ctx) {
   if (hero) hero->pause();
   // The dash keeps what is left of its 500 ms. (A hero knocked down mid-dash lets its timer
   // run on: it ends nothing then.)
-  if (ctx.hero.etat == Etat::Ram && ctx.dashTimer) ctx.visit.timers().pauseAll();
+  if (ctx.hero.state == HeroState::Ram && ctx.dashTimer) ctx.visit.timers().pauseAll();
   showPauseMenu(ctx, true);
 }
 
@@ -61,7 +61,7 @@ void resume(RunContext& ctx) {
       if (cash && st.cashWasAnimating[i]) cash->play();
     }
   }
-  if (ctx.hero.etat == Etat::Ram && ctx.dashTimer) ctx.visit.timers().resumeAll();
+  if (ctx.hero.state == HeroState::Ram && ctx.dashTimer) ctx.visit.timers().resumeAll();
   ctx.engine.audio().resume(engine::Audio::kMusicChannel, 2000);
   showPauseMenu(ctx, false);
 }

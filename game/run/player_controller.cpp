@@ -38,7 +38,7 @@ void showMarks(RunContext& ctx, bool shown) {
 void updateSpeed(RunContext& ctx) {
   RunState& s = ctx.state;
   const Hero& h = ctx.hero;
-  if (h.life > 0 && h.etat != Etat::Stun) {
+  if (h.life > 0 && h.state != HeroState::Stun) {
     // The cap comes before the gain, so the speed leaves here at most 0.015 above it.
     if (s.runSpeed >= s.maxSpeed) s.runSpeed = s.maxSpeed;
     s.runSpeed += kSpeedGain;
@@ -51,7 +51,7 @@ void updateSpeed(RunContext& ctx) {
   if (ctx.hud.speedMeter) ctx.hud.speedMeter->setFrame(speedometerFrame(shownSpeed));
 }
 
-void updateplayer(RunContext& ctx) {
+void updatePlayer(RunContext& ctx) {
   Hero& h = ctx.hero;
   RunState& s = ctx.state;
   engine::Sprite* sprite = h.sprite;
@@ -68,7 +68,7 @@ void updateplayer(RunContext& ctx) {
 
   // 2. The push wears off; a knocked-down hero sinks faster still.
   if (h.accel > 0) h.accel -= kAccelDecay;
-  if (h.etat == Etat::Stun) h.accel -= kStunSink;
+  if (h.state == HeroState::Stun) h.accel -= kStunSink;
 
   // 3. The end of "hit": throw the car first when the crash was a frontal one.
   if (showing(sprite, "hit") && sprite->frame() == 16) {
@@ -95,9 +95,9 @@ void endDash(RunContext& ctx) {
   ctx.dashTimer = 0;
   Hero& h = ctx.hero;
   // A hero knocked down meanwhile gets his speed back from getUp instead.
-  if (h.etat == Etat::Stun || h.life <= 0) return;
+  if (h.state == HeroState::Stun || h.life <= 0) return;
   lockJump(ctx, false);
-  h.etat = Etat::Normal;
+  h.state = HeroState::Normal;
   play(ctx, "running");
   RunState& s = ctx.state;
   if (!ctx.course.endDashAtCapOnly || s.runSpeed >= s.maxSpeed) s.runSpeed = h.speed;
@@ -112,7 +112,7 @@ void getUp(RunContext& ctx) {
     showDashButton(ctx, true);
   }
   h.accel = 0;
-  h.etat = Etat::Normal;
+  h.state = HeroState::Normal;
   ctx.state.runSpeed = ctx.state.hitSpeed;
 }
 

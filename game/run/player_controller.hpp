@@ -20,10 +20,10 @@ inline constexpr double kSpeedBrake = 5;      // per frame while down or dead
 
 // Per-frame steps.
 void updateSpeed(RunContext& ctx);
-void updateplayer(RunContext& ctx);
+void updatePlayer(RunContext& ctx);
 
 // Touch handlers (none claims its touch).
-bool saut(RunContext& ctx, const engine::TouchEvent& e);         // touch-down on btJump
+bool touchJump(RunContext& ctx, const engine::TouchEvent& e);         // touch-down on btJump
 bool dash(RunContext& ctx, const engine::TouchEvent& e);         // touch-down on btDash
 bool slideBoost(RunContext& ctx, const engine::TouchEvent& e);   // any touch on the screen
 

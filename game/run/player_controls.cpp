@@ -30,7 +30,7 @@ bool applyBoost(RunContext& ctx) {
 bool pressJump(RunContext& ctx) {
   Hero& h = ctx.hero;
   const RunState& s = ctx.state;
-  if (!canAct(ctx) || h.etat != Etat::Normal || s.jumpLocked || !s.jumpShown) return false;
+  if (!canAct(ctx) || h.state != HeroState::Normal || s.jumpLocked || !s.jumpShown) return false;
   if (h.sprite) playSequence(*h.sprite, "jumping");
   playSound(ctx, ctx.sounds.jump);
   h.accel += kJumpImpulse;
@@ -41,8 +41,8 @@ bool pressDash(RunContext& ctx) {
   Hero& h = ctx.hero;
   RunState& s = ctx.state;
   const double cost = ctx.course.dashCost;
-  if (!canAct(ctx) || h.energy < cost || h.etat != Etat::Normal || !s.dashShown) return false;
-  h.etat = Etat::Ram;
+  if (!canAct(ctx) || h.energy < cost || h.state != HeroState::Normal || !s.dashShown) return false;
+  h.state = HeroState::Ram;
   if (h.sprite) playSequence(*h.sprite, "dash");
   playSound(ctx, ctx.sounds.dash);
   h.speed = s.runSpeed + 10;  // the speed the dash returns to; the walls test it
@@ -56,7 +56,7 @@ bool pressDash(RunContext& ctx) {
 
 bool pressBoost(RunContext& ctx) { return applyBoost(ctx); }
 
-bool saut(RunContext& ctx, const engine::TouchEvent& e) {
+bool touchJump(RunContext& ctx, const engine::TouchEvent& e) {
   if (e.phase == engine::TouchPhase::Began) pressJump(ctx);
   return false;
 }

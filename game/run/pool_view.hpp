@@ -17,7 +17,7 @@ inline void mirror(engine::DisplayObject* view, double x, double y, double rotat
   view->rotation = static_cast<float>(rotation);
 }
 
-inline void mirror(Spike& s) { mirror(s.view, s.x, s.y, s.rotation); }
+inline void mirror(Nerd& s) { mirror(s.view, s.x, s.y, s.rotation); }
 inline void mirror(Car& c) { mirror(c.view, c.x, c.y, c.rotation); }
 inline void mirror(Pit& p) {
   mirror(p.view, p.x, p.y);
@@ -25,14 +25,14 @@ inline void mirror(Pit& p) {
 }
 inline void mirror(Sign& s) {
   mirror(s.panneau, s.x, s.y);
-  mirror(s.poteau, s.postX, s.postY);
+  mirror(s.post, s.postX, s.postY);
 }
 inline void mirror(Wall& w) { mirror(w.view, w.x, w.y); }
 inline void mirror(BigCoin& c) { mirror(c.view, c.x, c.y); }
 inline void mirror(Rocket& r) { mirror(r.view, r.x, r.y); }
 inline void mirror(Block& b) { mirror(b.view, b.x, b.y); }
 
-inline void park(Spike& s) {
+inline void park(Nerd& s) {
   s.isAlive = false;
   s.isHit = false;
   s.rotation = 0;

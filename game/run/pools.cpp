@@ -54,15 +54,15 @@ std::vector<std::string> twoFrames(RunContext& ctx, std::string_view single, con
 void createNerds(RunContext& ctx, engine::Group& world) {
   engine::Display& display = ctx.engine.display();
   Pools& p = ctx.pools;
-  p.spikeGroup = newPoolGroup(display, world, "spikeGroup");
+  p.nerdGroup = newPoolGroup(display, world, "spikeGroup");
   const std::string folder(ctx.course.nerdFolder);
   for (int i = 1; i <= kNerdCount; ++i) {
-    Spike& s = p.spikes[static_cast<size_t>(i - 1)];
+    Nerd& s = p.nerds[static_cast<size_t>(i - 1)];
     const std::vector<std::string> files = twoFrames(ctx, ctx.course.nerdImage,
                                                      folder + "geek_" + std::to_string(i) + "_arme.png",
                                                      folder + "geek_" + std::to_string(i) + "_airs.png");
-    s = Spike{};
-    s.view = display.newFrameList(*p.spikeGroup, files, kNerdWidth, kNerdHeight);
+    s = Nerd{};
+    s.view = display.newFrameList(*p.nerdGroup, files, kNerdWidth, kNerdHeight);
     s.view->name = numbered("spike", i);
     s.value = 1 * ctx.state.cashFactor;
     park(s);
@@ -133,7 +133,7 @@ void createSign(RunContext& ctx, engine::Group& world) {
   Pools& p = ctx.pools;
   const std::string folder(ctx.course.signFolder);
   p.sign = Sign{};
-  p.sign.poteau = parkedImage(display, world, folder + "panneau.png", 106, 304, "poteau");
+  p.sign.post = parkedImage(display, world, folder + "panneau.png", 106, 304, "poteau");
   p.panneauGroup = newPoolGroup(display, world, "panneauGroup");
   p.sign.panneau = parkedImage(display, *p.panneauGroup, folder + "affiche.png", 106, 304, "panneau1");
   p.sign.postY = ctx.course.signPostY;

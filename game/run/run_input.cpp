@@ -32,7 +32,7 @@ void addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
   SceneVisit& visit = ctx.visit;
   visit.everyFrame(std::move(frameStep));
   visit.everyFrame([c] { moveCamera(*c); });
-  listen(ctx.hud.btJump, [c](const TouchEvent& e) { saut(*c, e); });
+  listen(ctx.hud.btJump, [c](const TouchEvent& e) { touchJump(*c, e); });
   listen(ctx.hud.btDash, [c](const TouchEvent& e) { dash(*c, e); });
   listen(ctx.hud.btPause, [c](const TouchEvent&) { pause(*c); });
   listen(ctx.hud.btResume, [c](const TouchEvent&) { resume(*c); });

@@ -26,7 +26,7 @@ void addRunProbes(engine::ProbeSet& probes, RunContext& ctx) {
     probes.add(std::move(name), [getter] { return engine::ProbeValue{static_cast<bool>(getter())}; });
   };
 
-  probes.add("hero.etat", [c] { return engine::ProbeValue{std::string(etatName(c->hero.etat))}; });
+  probes.add("hero.etat", [c] { return engine::ProbeValue{std::string(heroStateName(c->hero.state))}; });
   num("hero.speed", [c] { return c->hero.speed; });
   num("hero.life", [c] { return c->hero.life; });
   num("hero.energy", [c] { return c->hero.energy; });

@@ -40,7 +40,7 @@ void fillLayers(RunContext& ctx) {
   };
   stackRings(RingLayer::BehindRoad);
   if (road66) {
-    stack(back, p.sign.poteau);
+    stack(back, p.sign.post);
     stack(back, p.blockGroup);
     stack(back, p.debris.view);
   } else {
@@ -48,13 +48,13 @@ void fillLayers(RunContext& ctx) {
     stackRings(RingLayer::OverRoad);
     stack(back, p.debris.view);
     stack(back, p.pit.backHole);
-    stack(back, p.sign.poteau);
+    stack(back, p.sign.post);
   }
   stack(back, p.moneyGroup);
   stack(back, p.bigCoin.view);
 
   stack(front, p.panneauGroup);
-  stack(front, p.spikeGroup);
+  stack(front, p.nerdGroup);
   stack(front, p.carGroup);
   stack(front, p.wall.view);
   stack(front, p.endWall.view);

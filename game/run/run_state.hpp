@@ -13,21 +13,21 @@
 namespace brunt::game {
 
 // The hero's state word. "normal" covers running and flying through a jump.
-enum class Etat { Normal, Ram, Stun, Fall };
+enum class HeroState { Normal, Ram, Stun, Fall };
 
-constexpr std::string_view etatName(Etat e) {
+constexpr std::string_view heroStateName(HeroState e) {
   switch (e) {
-    case Etat::Normal: return "normal";
-    case Etat::Ram: return "ram";
-    case Etat::Stun: return "stun";
-    case Etat::Fall: return "fall";
+    case HeroState::Normal: return "normal";
+    case HeroState::Ram: return "ram";
+    case HeroState::Stun: return "stun";
+    case HeroState::Fall: return "fall";
   }
   return "normal";
 }
 
 // The run record. The sprite shows the hero; these fields carry the run's values.
 struct Hero {
-  Etat etat = Etat::Normal;
+  HeroState state = HeroState::Normal;
   double speed = 0;     // the hero's own speed: walls and speedometer read it
   double life = 0;      // set to maxLife at setup
   double energy = 0;    // set to maxEnergy at setup; a dash costs 32
@@ -37,7 +37,7 @@ struct Hero {
   double gravity = kGravity;
   bool throwing = false;  // the game's `throw`: the crash ends with the car thrown away
   bool fall = false;      // fell into a hole: the camera lets him go
-  // Where he stands. x never changes; y is the truth the sprite mirrors (updateplayer
+  // Where he stands. x never changes; y is the truth the sprite mirrors (updatePlayer
   // copies it to the sprite every frame), kept in double so a jump peaks at 192.1 exactly.
   double x = 100;
   double y = 300;

@@ -51,7 +51,7 @@ void showArrow(const RunContext& ctx, TutorialScript& t, bool shown) {
 // The five dummies stand in a row ahead of the hero, fresh and alive.
 void putDummies(RunContext& ctx) {
   for (size_t i = 0; i < kDummyX.size(); ++i) {
-    Spike& s = ctx.pools.spikes[i];
+    Nerd& s = ctx.pools.nerds[i];
     if (s.view) s.view->setFrame(1);
     s.isAlive = true;
     s.isHit = false;
@@ -198,7 +198,7 @@ void tutorialFrame(RunContext& ctx, TutorialScript& t) {
   if (st.runOver) return;
   // The hero's own speed is left alone: only a dash sets it.
   updateSpeed(ctx);
-  updateplayer(ctx);
+  updatePlayer(ctx);
   updateBlocks(ctx);
   updateSpikes(ctx);
   updateCars(ctx);

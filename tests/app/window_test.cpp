@@ -346,13 +346,13 @@ TEST_F(Window, APadPluggedInPlaysTheRunAndPullingItOutPausesIt) {
   // Standing on a quiet road, ready to jump.
   auto& r = run();
   r.state.distance = r.state.midPoint - 50;
-  ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hud.btXJump->alpha == 0 && r.hero.etat == game::Etat::Normal; }));
+  ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hud.btXJump->alpha == 0 && r.hero.state == game::HeroState::Normal; }));
   button(SDL_CONTROLLER_BUTTON_A);
   EXPECT_FALSE(r.state.onGround) << "south jumps";
   ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hud.btXJump->alpha == 0; }));
   r.hero.energy = r.state.maxEnergy;
   button(SDL_CONTROLLER_BUTTON_X);
-  EXPECT_EQ(r.hero.etat, game::Etat::Ram) << "west dashes";
+  EXPECT_EQ(r.hero.state, game::HeroState::Ram) << "west dashes";
   button(SDL_CONTROLLER_BUTTON_START);
   EXPECT_FALSE(r.state.isPlaying) << "Start pauses";
   button(SDL_CONTROLLER_BUTTON_START);

@@ -60,7 +60,7 @@ TEST_F(BoostSlide, WorksOnceOnly) {
 }
 
 TEST_F(BoostSlide, DuringAKnockDownIsSpentAndBrakedAway) {
-  hero().etat = game::Etat::Stun;
+  hero().state = game::HeroState::Stun;
   state().runSpeed = 0;
   slide(100, 300);
   frames(1);

@@ -34,8 +34,8 @@ TEST_P(BigCoinCatch, AtTheTopOfAFullJump) {
   EXPECT_DOUBLE_EQ(hero().money, c.money);
   EXPECT_NEAR(hero().score, score + c.score, 0.11);  // a road block may add its 0.1
   EXPECT_TRUE(coin.isTaken);
-  EXPECT_GE(coin.Compteur, 301);
-  EXPECT_LE(coin.Compteur, 450);
+  EXPECT_GE(coin.cooldown, 301);
+  EXPECT_LE(coin.cooldown, 450);
   EXPECT_TRUE(played("sound/kekling.mp3"));
 }
 
@@ -75,12 +75,12 @@ TEST_F(CoinTest, TheCoolDownRunsItsFramesToTheLast) {
   stopRoad();
   frames(1);
   ASSERT_TRUE(coin.isTaken);
-  const int frames0 = coin.Compteur;
+  const int frames0 = coin.cooldown;
   frames(frames0 - 1);
-  EXPECT_EQ(coin.Compteur, 1);
+  EXPECT_EQ(coin.cooldown, 1);
   EXPECT_TRUE(coin.isTaken);
   frames(1);
-  EXPECT_EQ(coin.Compteur, 0);
+  EXPECT_EQ(coin.cooldown, 0);
   EXPECT_FALSE(coin.isTaken);
 }
 
@@ -92,12 +92,12 @@ TEST_F(CoinTest, TheCoolDownDrawsFromItsWholeRange) {
     holdHeroAt(200);
     coin.isAlive = true;
     coin.x = 110;
-    coin.Compteur = 0;
+    coin.cooldown = 0;
     coin.isTaken = false;
     stopRoad();
     frames(1);
-    low = std::min(low, coin.Compteur + 1);  // this frame's updateCoin has not run on it yet
-    high = std::max(high, coin.Compteur + 1);
+    low = std::min(low, coin.cooldown + 1);  // this frame's updateCoin has not run on it yet
+    high = std::max(high, coin.cooldown + 1);
   }
   EXPECT_EQ(low, 301);
   EXPECT_EQ(high, 450);

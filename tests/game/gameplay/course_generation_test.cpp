@@ -102,7 +102,7 @@ TEST_F(CourseTest, NothingIsRolledFrom400MetersUntilTheWall) {
 
 TEST_F(CourseTest, ANerdStillWaitingAtTheTriggerIsDropped) {
   begin("route66");
-  for (auto& n : pools().spikes) {  // every nerd busy far ahead
+  for (auto& n : pools().nerds) {  // every nerd busy far ahead
     n.isAlive = true;
     n.x = 3000;
     n.y = 300;
@@ -115,7 +115,7 @@ TEST_F(CourseTest, ANerdStillWaitingAtTheTriggerIsDropped) {
 
 TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
   begin("paris");
-  for (auto& n : pools().spikes) {
+  for (auto& n : pools().nerds) {
     n.isAlive = true;
     n.x = 3000;
     n.y = 300;
@@ -124,9 +124,9 @@ TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
   for (int i = 0; i < 3; ++i) ASSERT_GT(untilNextBlock(), 0);
   EXPECT_EQ(state().event, game::RoadEvent::Nerd);
   EXPECT_EQ(state().eventTimer, 297);
-  pools().spikes[2].isAlive = false;  // spike3 leaves the road
+  pools().nerds[2].isAlive = false;  // spike3 leaves the road
   ASSERT_GT(untilNextBlock(), 0);
-  const game::Spike& n = pools().spikes[2];
+  const game::Nerd& n = pools().nerds[2];
   EXPECT_TRUE(n.isAlive);
   EXPECT_FALSE(n.isHit);
   EXPECT_EQ(n.view->frame(), 1);
@@ -138,7 +138,7 @@ TEST_F(CourseTest, ANerdEventWaitsForAFreeNerd) {
 
 TEST_F(CourseTest, ANerdEventGivesUpAfterItsBlocks) {
   begin("montreal");
-  for (auto& n : pools().spikes) {
+  for (auto& n : pools().nerds) {
     n.isAlive = true;
     n.x = 3000;
     n.y = 300;
@@ -310,7 +310,7 @@ TEST_F(CourseTest, AfterTheEndWallTheMetersRunOnWhileTheRoadBrakes) {
   w.isAlive = true;
   w.x = 200;
   w.y = 275;
-  hero().etat = game::Etat::Ram;
+  hero().state = game::HeroState::Ram;
   hero().speed = 100;
   state().runSpeed = 80;
   bool warned = false, wallBack = false;

@@ -6,7 +6,7 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 class DashTest : public GameplayFixture {
  protected:
@@ -32,7 +32,7 @@ TEST_P(DashNumbers, CarriesTheRoadToTheCapAndReturnsTenFaster) {
   state().runSpeed = c.runSpeed;
   ASSERT_TRUE(press("btDash"));
   frames(1);  // the touch is handled, then this frame caps the +50
-  EXPECT_EQ(hero().etat, Etat::Ram);
+  EXPECT_EQ(hero().state, HeroState::Ram);
   EXPECT_EQ(sequence(), "dash");
   EXPECT_TRUE(played("sound/dash_mixdown.mp3"));
   EXPECT_DOUBLE_EQ(hero().speed, c.runSpeed + 10);
@@ -46,12 +46,12 @@ TEST_P(DashNumbers, CarriesTheRoadToTheCapAndReturnsTenFaster) {
 
   for (int f = 2; f <= 14; ++f) {
     frames(1);
-    ASSERT_EQ(hero().etat, Etat::Ram) << "frame " << f;
+    ASSERT_EQ(hero().state, HeroState::Ram) << "frame " << f;
     EXPECT_NEAR(state().runSpeed, 80.015, 1e-9) << "frame " << f;
     EXPECT_DOUBLE_EQ(hero().speed, c.runSpeed + 10);
   }
   frames(1);  // the 15th frame: timer1 fires before the loop runs
-  EXPECT_EQ(hero().etat, Etat::Normal);
+  EXPECT_EQ(hero().state, HeroState::Normal);
   EXPECT_EQ(sequence(), "running");
   EXPECT_FALSE(shown("btXJump"));
   EXPECT_NEAR(state().runSpeed, c.afterEnd, 1e-9);
@@ -83,10 +83,10 @@ class DashRefused : public DashTest, public ::testing::WithParamInterface<Refuse
 TEST_P(DashRefused, ChangesNothing) {
   GetParam().arrange(ctx());
   const double energy = hero().energy;
-  const Etat etat = hero().etat;
+  const HeroState state = hero().state;
   ASSERT_TRUE(press("btDash"));
   frames(1);
-  EXPECT_EQ(hero().etat, etat);
+  EXPECT_EQ(hero().state, state);
   EXPECT_DOUBLE_EQ(hero().energy, energy);
   EXPECT_FALSE(played("sound/dash_mixdown.mp3"));
   EXPECT_EQ(ctx().dashTimer, 0u);
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, DashRefused,
     ::testing::Values(RefusedCase{"energyBelow32", [](game::RunContext& c) { c.hero.energy = 31.9; }},
                       RefusedCase{"inTheAir", [](game::RunContext& c) { c.state.onGround = false; c.hero.y = 200; }},
-                      RefusedCase{"whileStunned", [](game::RunContext& c) { c.hero.etat = Etat::Stun; }},
-                      RefusedCase{"alreadyDashing", [](game::RunContext& c) { c.hero.etat = Etat::Ram; }},
+                      RefusedCase{"whileStunned", [](game::RunContext& c) { c.hero.state = HeroState::Stun; }},
+                      RefusedCase{"alreadyDashing", [](game::RunContext& c) { c.hero.state = HeroState::Ram; }},
                       RefusedCase{"whenLost", [](game::RunContext& c) { c.state.isDead = true; }},
                       RefusedCase{"whilePaused", [](game::RunContext& c) { c.state.isPlaying = false; }}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -106,7 +106,7 @@ TEST_F(DashTest, ExactlyThirtyTwoIsEnoughAndTheEmptyBarShowsAHair) {
   hero().energy = 32;
   ASSERT_TRUE(press("btDash"));
   frames(1);
-  EXPECT_EQ(hero().etat, Etat::Ram);
+  EXPECT_EQ(hero().state, HeroState::Ram);
   EXPECT_DOUBLE_EQ(hero().energy, 0.01);  // 0 is raised by the frame loop
 }
 
@@ -119,14 +119,14 @@ TEST_F(DashTest, AKnockDownDuringTheDashLeavesTheEndToGetUp) {
   car.x = 100;
   car.y = 325;
   frames(1);
-  ASSERT_EQ(hero().etat, Etat::Stun);
+  ASSERT_EQ(hero().state, HeroState::Stun);
   frames(11);  // the dash timer fires in this stretch and finds him down
   EXPECT_EQ(ctx().dashTimer, 0u);
-  EXPECT_EQ(hero().etat, Etat::Stun);
+  EXPECT_EQ(hero().state, HeroState::Stun);
   EXPECT_DOUBLE_EQ(state().runSpeed, 0);
   EXPECT_EQ(sequence(), "hit");
   // He gets up after "hit" (600 ms) at the recovery speed, not at the dash's speed.
-  ASSERT_GT(until([&] { return hero().etat == Etat::Normal; }, 30), 0);
+  ASSERT_GT(until([&] { return hero().state == HeroState::Normal; }, 30), 0);
   EXPECT_DOUBLE_EQ(state().runSpeed, state().hitSpeed);
   EXPECT_EQ(sequence(), "running");
 }

@@ -70,7 +70,7 @@ TEST_F(DynamiteTest, WorksOnce) {
 
 TEST_F(DynamiteTest, NotWhileStunned) {
   putCar(350);
-  hero().etat = game::Etat::Stun;
+  hero().state = game::HeroState::Stun;
   touchFrom(350, 300);
   frames(1);
   EXPECT_FALSE(wrecked());

@@ -31,7 +31,7 @@ game::RunContext& GameplayFixture::ctx() {
 
 void GameplayFixture::quietRoad() {
   game::Pools& p = pools();
-  for (auto& s : p.spikes) {
+  for (auto& s : p.nerds) {
     s.isAlive = false;
     s.isHit = false;
     s.x = game::kParkX;

@@ -6,7 +6,7 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 struct HoleCase {
   const char* name;
@@ -27,7 +27,7 @@ TEST_P(HoleRule, SwallowsTheHeroOnlyWhereItIsAPit) {
   if (c.dashing) {
     ASSERT_TRUE(press("btDash"));
     frames(1);
-    ASSERT_EQ(hero().etat, Etat::Ram);
+    ASSERT_EQ(hero().state, HeroState::Ram);
   }
   game::Pit& pit = pools().pit;
   pit.isAlive = true;
@@ -43,7 +43,7 @@ TEST_P(HoleRule, SwallowsTheHeroOnlyWhereItIsAPit) {
     EXPECT_FALSE(hero().fall);
     return;
   }
-  EXPECT_EQ(hero().etat, Etat::Fall);
+  EXPECT_EQ(hero().state, HeroState::Fall);
   EXPECT_TRUE(hero().fall);
   EXPECT_EQ(state().holeCount, 1);
   // He drops out of sight and the camera lets him go.

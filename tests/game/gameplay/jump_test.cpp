@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, JumpRefused,
     ::testing::Values(
         RefusedCase{"inTheAir", [](game::RunContext& c) { c.state.onGround = false; c.hero.y = 200; }},
-        RefusedCase{"whileDashing", [](game::RunContext& c) { c.hero.etat = game::Etat::Ram; }},
-        RefusedCase{"whileStunned", [](game::RunContext& c) { c.hero.etat = game::Etat::Stun; }},
+        RefusedCase{"whileDashing", [](game::RunContext& c) { c.hero.state = game::HeroState::Ram; }},
+        RefusedCase{"whileStunned", [](game::RunContext& c) { c.hero.state = game::HeroState::Stun; }},
         RefusedCase{"whenLost", [](game::RunContext& c) { c.state.isDead = true; }},
         RefusedCase{"whilePaused", [](game::RunContext& c) { c.state.isPlaying = false; }},
         RefusedCase{"markShown", [](game::RunContext& c) { game::lockJump(c, true); }},

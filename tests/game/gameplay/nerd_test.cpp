@@ -6,15 +6,15 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 class NerdTest : public GameplayFixture {
  protected:
   void begin(const char* course, std::string data = "") {
     startQuietRun(course, 7, std::move(data));
   }
-  game::Spike& putNerd(int n, double x) {
-    game::Spike& s = pools().spikes[static_cast<size_t>(n - 1)];
+  game::Nerd& putNerd(int n, double x) {
+    game::Nerd& s = pools().nerds[static_cast<size_t>(n - 1)];
     s.isAlive = true;
     s.isHit = false;
     s.x = x;
@@ -26,7 +26,7 @@ class NerdTest : public GameplayFixture {
 struct RamCase {
   const char* name;
   const char* course;
-  Etat etat;
+  HeroState state;
   double money;      // paid by one nerd
   bool cashPopup;
   float puffOffset;  // the puff's place relative to the nerd
@@ -37,10 +37,10 @@ class NerdRammed : public NerdTest, public ::testing::WithParamInterface<RamCase
 TEST_P(NerdRammed, PaysWhateverTheHerosState) {
   const RamCase& c = GetParam();
   begin(c.course);
-  hero().etat = c.etat;
+  hero().state = c.state;
   hero().energy = 10;
   stopRoad();
-  game::Spike& nerd = putNerd(3, 100);
+  game::Nerd& nerd = putNerd(3, 100);
   const double score = hero().score;
   frames(1);
   EXPECT_TRUE(nerd.isHit);
@@ -50,7 +50,7 @@ TEST_P(NerdRammed, PaysWhateverTheHerosState) {
   EXPECT_DOUBLE_EQ(hero().energy, 13);
   EXPECT_EQ(state().nerdCount, 1);
   // +2 on the road speed (a stunned hero's road is braked back to 0 by the next frame).
-  if (c.etat != Etat::Stun) {
+  if (c.state != HeroState::Stun) {
     EXPECT_NEAR(state().runSpeed, 0.015 + 2, 1e-9);
   }
   const engine::Sprite* puff = pools().paff[2].view;
@@ -67,25 +67,25 @@ TEST_P(NerdRammed, PaysWhateverTheHerosState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, NerdRammed,
-                         ::testing::Values(RamCase{"running", "route66", Etat::Normal, 1, true, 0},
-                                           RamCase{"dashing", "montreal", Etat::Ram, 1, true, 0},
-                                           RamCase{"knockedDown", "route66", Etat::Stun, 1, true, 0},
-                                           RamCase{"paris", "paris", Etat::Normal, 1, true, -10},
-                                           RamCase{"endlessPaysNoMoney", "endless", Etat::Normal, 0, false, 0}),
+                         ::testing::Values(RamCase{"running", "route66", HeroState::Normal, 1, true, 0},
+                                           RamCase{"dashing", "montreal", HeroState::Ram, 1, true, 0},
+                                           RamCase{"knockedDown", "route66", HeroState::Stun, 1, true, 0},
+                                           RamCase{"paris", "paris", HeroState::Normal, 1, true, -10},
+                                           RamCase{"endlessPaysNoMoney", "endless", HeroState::Normal, 0, false, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(NerdTest, AHeroHighInAJumpPassesOver) {
   begin("route66");
   holdHeroAt(220);  // by - 5 = 215 is not below the nerd's 310 - 85
   stopRoad();
-  game::Spike& nerd = putNerd(1, 100);
+  game::Nerd& nerd = putNerd(1, 100);
   frames(1);
   EXPECT_FALSE(nerd.isHit);
 }
 
 TEST_F(NerdTest, ARammedNerdNearACarIsWithdrawnAndComesBackStanding) {
   begin("route66");
-  game::Spike& nerd = putNerd(1, 300);
+  game::Nerd& nerd = putNerd(1, 300);
   nerd.isHit = true;  // flying off after a ram
   nerd.rotation = -40;
   pools().car.isAlive = true;
@@ -110,7 +110,7 @@ TEST_F(NerdTest, ARammedNerdNearACarIsWithdrawnAndComesBackStanding) {
 TEST_F(NerdTest, HolesKeepNerdsOffOnlyWhereTheyArePits) {
   for (const char* course : {"route66", "montreal"}) {
     begin(course);
-    game::Spike& nerd = putNerd(2, 600);
+    game::Nerd& nerd = putNerd(2, 600);
     pools().pit.isAlive = true;
     pools().pit.x = 700;
     pools().pit.y = 425;

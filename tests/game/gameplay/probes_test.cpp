@@ -40,7 +40,7 @@ TEST_F(GameplayProbes, FollowTheRun) {
   EXPECT_TRUE(flag("wasOnGround"));
   EXPECT_DOUBLE_EQ(number("groundY"), 375);
   EXPECT_DOUBLE_EQ(number("timer1.remaining"), 0);
-  game::Spike& nerd = pools().spikes[2];
+  game::Nerd& nerd = pools().nerds[2];
   nerd.isAlive = true;
   nerd.x = 100;
   nerd.y = 310;
@@ -52,7 +52,7 @@ TEST_F(GameplayProbes, FollowTheRun) {
   state().eventTimer = 300;
   EXPECT_DOUBLE_EQ(number("eventCode"), 12);
   EXPECT_DOUBLE_EQ(number("eventTimer"), 300);
-  pools().bigCoin.Compteur = 321;
+  pools().bigCoin.cooldown = 321;
   EXPECT_DOUBLE_EQ(number("bigCoin.Compteur"), 321);
   pools().wall.destroyed = true;
   EXPECT_TRUE(flag("middleWall.destroyed"));

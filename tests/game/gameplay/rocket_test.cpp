@@ -6,13 +6,13 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 struct RocketCase {
   const char* name;
   double rocketY;
   double by;  // the hit box's centre when the rules run; 317 is on the road
-  Etat etat;
+  HeroState state;
   bool knocksDown;
 };
 
@@ -25,7 +25,7 @@ class RocketHeights : public GameplayFixture, public ::testing::WithParamInterfa
 
 TEST_P(RocketHeights, HitOnlyInItsBand) {
   const RocketCase& c = GetParam();
-  hero().etat = c.etat;
+  hero().state = c.state;
   if (c.by < 300) holdHeroAt(c.by);
   hero().life = 20;
   game::Rocket& r = pools().rocket;
@@ -37,22 +37,22 @@ TEST_P(RocketHeights, HitOnlyInItsBand) {
   const bool touched = !r.isAlive;
   if (c.knocksDown) {
     EXPECT_TRUE(touched);
-    EXPECT_EQ(hero().etat, Etat::Stun);
+    EXPECT_EQ(hero().state, HeroState::Stun);
     EXPECT_NEAR(hero().life, 15, 1e-9);
     EXPECT_DOUBLE_EQ(state().runSpeed, 0);
     EXPECT_EQ(sequence(), "hit");
     EXPECT_TRUE(shown("btXJump") && shown("btXDash"));
-  } else if (c.etat == Etat::Ram) {
+  } else if (c.state == HeroState::Ram) {
     // Dashed through: it blows up and pays.
     EXPECT_TRUE(touched);
-    EXPECT_NE(hero().etat, Etat::Stun);
+    EXPECT_NE(hero().state, HeroState::Stun);
     EXPECT_NEAR(hero().life, 30 - 0.06, 1e-9);
     EXPECT_DOUBLE_EQ(hero().score, score + 100);
     EXPECT_DOUBLE_EQ(hero().money, 5);  // worth a car in Paris
   } else {
     EXPECT_FALSE(touched);
     EXPECT_TRUE(r.isAlive);
-    EXPECT_NE(hero().etat, Etat::Stun);
+    EXPECT_NE(hero().state, HeroState::Stun);
   }
   if (touched) {
     EXPECT_DOUBLE_EQ(r.x, 1200);
@@ -63,14 +63,14 @@ TEST_P(RocketHeights, HitOnlyInItsBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, RocketHeights,
-    ::testing::Values(RocketCase{"lowOnTheRoad", 300, 317, Etat::Normal, true},
-                      RocketCase{"lowUnder72Point5", 300, 228, Etat::Normal, true},
-                      RocketCase{"lowJumpedOver", 300, 227, Etat::Normal, false},
-                      RocketCase{"highOnTheRoad", 140, 317, Etat::Normal, false},
-                      RocketCase{"highBelowItsBand", 140, 213, Etat::Normal, false},
-                      RocketCase{"highOver87Point5", 140, 212, Etat::Normal, true},
-                      RocketCase{"lowDashedThrough", 300, 317, Etat::Ram, false},
-                      RocketCase{"lowOnAStunnedHero", 300, 317, Etat::Stun, true}),
+    ::testing::Values(RocketCase{"lowOnTheRoad", 300, 317, HeroState::Normal, true},
+                      RocketCase{"lowUnder72Point5", 300, 228, HeroState::Normal, true},
+                      RocketCase{"lowJumpedOver", 300, 227, HeroState::Normal, false},
+                      RocketCase{"highOnTheRoad", 140, 317, HeroState::Normal, false},
+                      RocketCase{"highBelowItsBand", 140, 213, HeroState::Normal, false},
+                      RocketCase{"highOver87Point5", 140, 212, HeroState::Normal, true},
+                      RocketCase{"lowDashedThrough", 300, 317, HeroState::Ram, false},
+                      RocketCase{"lowOnAStunnedHero", 300, 317, HeroState::Stun, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class RocketPass : public GameplayFixture {};
@@ -87,7 +87,7 @@ TEST_F(RocketPass, OverlapsTheBoxForElevenFramesAsItFlies) {
     if (r.x - 57.5 < 135 && r.x + 57.5 > 85) ++over;
   }
   EXPECT_EQ(over, 11);
-  EXPECT_NE(hero().etat, Etat::Stun);
+  EXPECT_NE(hero().state, HeroState::Stun);
 }
 
 TEST_F(RocketPass, NoRocketOutsideParisAndEndless) {

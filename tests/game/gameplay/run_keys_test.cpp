@@ -29,7 +29,7 @@ TEST_P(RunKeys, PressTheirControl) {
   key(c.key);
   frames(1);
   EXPECT_EQ(hero().accel > 0, what == "jump") << "a jump lifts off";
-  EXPECT_EQ(hero().etat == game::Etat::Ram, what == "dash");
+  EXPECT_EQ(hero().state == game::HeroState::Ram, what == "dash");
   EXPECT_EQ(game::isPaused(ctx()), what == "pause");
   // The keys of a playing run never bring up the keyboard's highlight.
   EXPECT_FALSE(engine().focus().shown());

@@ -7,7 +7,7 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 struct SignCase {
   const char* name;
@@ -32,7 +32,7 @@ TEST_P(SignHit, OnlyAHeroHighInAJump) {
   hero().life = 20;
   stopRoad();
   frames(1);
-  EXPECT_EQ(hero().etat == Etat::Stun, c.knocksDown);
+  EXPECT_EQ(hero().state == HeroState::Stun, c.knocksDown);
   EXPECT_TRUE(s.isAlive);  // it stays on the road either way
   if (c.knocksDown) {
     EXPECT_DOUBLE_EQ(hero().life, 15);

@@ -53,7 +53,7 @@ TEST_F(SpeedTest, BaseSpeedReachesTheBaseCapIn3334Frames) {
 }
 
 TEST_F(SpeedTest, BrakesByFiveWhileDown) {
-  hero().etat = game::Etat::Stun;
+  hero().state = game::HeroState::Stun;
   state().runSpeed = 12;
   frames(1);
   EXPECT_DOUBLE_EQ(state().runSpeed, 7);

@@ -57,7 +57,7 @@ TEST_F(TutorialTest, TheControlsComeWithTheirLessons) {
   frames(1);
   tap("btDash");
   frames(1);
-  EXPECT_EQ(hero().etat, game::Etat::Normal);
+  EXPECT_EQ(hero().state, game::HeroState::Normal);
   EXPECT_LT(hero().accel, 1);
 
   // Panel 2 shows the dash and points the arrow down at it.
@@ -73,10 +73,10 @@ TEST_F(TutorialTest, TheControlsComeWithTheirLessons) {
   const double energy = hero().energy;
   key("Right");
   frames(1);
-  EXPECT_EQ(hero().etat, game::Etat::Ram);
+  EXPECT_EQ(hero().state, game::HeroState::Ram);
   EXPECT_DOUBLE_EQ(hero().energy, energy - 25);
   EXPECT_TRUE(played("sound/dash_mixdown.mp3"));
-  ASSERT_GT(until([&] { return hero().etat == game::Etat::Normal; }, 20), 0);
+  ASSERT_GT(until([&] { return hero().state == game::HeroState::Normal; }, 20), 0);
 
   // Panel 3 shows the jump (and the dash's cross, which does not stop the dash).
   reach(3);
@@ -97,7 +97,7 @@ TEST_F(TutorialTest, ABoxBumpedIntoCostsFiveLifeAndShowsBothButtons) {
   frames(1);
   EXPECT_DOUBLE_EQ(hero().life, life - 5 - 0.03);
   EXPECT_DOUBLE_EQ(state().runSpeed, 35);
-  EXPECT_EQ(hero().etat, game::Etat::Normal) << "no knock-down: he is up at once";
+  EXPECT_EQ(hero().state, game::HeroState::Normal) << "no knock-down: he is up at once";
   EXPECT_TRUE(shown("btJump"));
   EXPECT_TRUE(shown("btDash"));
   EXPECT_FALSE(run().pools.cars[0].isAlive);
@@ -115,7 +115,7 @@ TEST_F(TutorialTest, ADashThroughABoxGivesLifeAndSpeedTheCapTakesBackNextFrame) 
   key("Right");
   boxAhead(2);
   frames(1);
-  ASSERT_EQ(hero().etat, game::Etat::Ram);
+  ASSERT_EQ(hero().state, game::HeroState::Ram);
   EXPECT_FALSE(run().pools.cars[1].isAlive);
   EXPECT_TRUE(played("sound/hit_car01.mp3"));
   const double fast = state().runSpeed;
@@ -144,8 +144,8 @@ TEST_F(TutorialTest, FromPanelFiveToPanelSixTheJumpIsRefusedAndTheDashStillWorks
   EXPECT_LT(hero().accel, 1);
   key("D");
   frames(1);
-  EXPECT_EQ(hero().etat, game::Etat::Ram);
-  ASSERT_GT(until([&] { return hero().etat == game::Etat::Normal; }, 20), 0);
+  EXPECT_EQ(hero().state, game::HeroState::Ram);
+  ASSERT_GT(until([&] { return hero().state == game::HeroState::Normal; }, 20), 0);
 
   reach(5);  // locked again, until panel 6 comes
   reach(6);

@@ -7,7 +7,7 @@
 namespace brunt::test {
 namespace {
 
-using game::Etat;
+using game::HeroState;
 
 enum class Which { Middle, End };
 
@@ -36,7 +36,7 @@ TEST_P(WallBreak, NeedsTheCoursesSpeed) {
   w.isAlive = true;
   w.x = 200;  // in reach of the hit box, at any height
   w.y = state().groundY - (c.wall == Which::Middle ? ctx().course.midWallLift : 100);
-  hero().etat = c.ramming ? Etat::Ram : Etat::Normal;
+  hero().state = c.ramming ? HeroState::Ram : HeroState::Normal;
   hero().speed = c.speed;
   hero().life = 10;
   stopRoad();
@@ -68,7 +68,7 @@ TEST_P(WallBreak, NeedsTheCoursesSpeed) {
     EXPECT_FALSE(w.destroyed);
     EXPECT_LE(hero().life, 0);
     EXPECT_TRUE(state().isDead);
-    EXPECT_EQ(hero().etat, Etat::Stun);
+    EXPECT_EQ(hero().state, HeroState::Stun);
     EXPECT_EQ(sequence(), "hit");
     EXPECT_TRUE(played("sound/hit_fail.mp3"));
     EXPECT_TRUE(shown(warning));  // it stays up until the newspaper
@@ -108,7 +108,7 @@ TEST_F(WallRun, ADashStartedAtSeventyBreaksTheRoad66MiddleWall) {
   EXPECT_TRUE(w.destroyed);
   EXPECT_FALSE(state().isDead);
   // The dash ends 10 slower than it would have: at 70 again.
-  ASSERT_GT(until([&] { return hero().etat == Etat::Normal; }, 15), 0);
+  ASSERT_GT(until([&] { return hero().state == HeroState::Normal; }, 15), 0);
   EXPECT_NEAR(state().runSpeed, 70.015, 1e-9);
 }
 
@@ -131,7 +131,7 @@ TEST_F(WallRun, TheEndlessWallComesBackFromFurtherAway) {
   w.isAlive = true;
   w.x = 200;
   w.y = 300;
-  hero().etat = Etat::Ram;
+  hero().state = HeroState::Ram;
   hero().speed = 120;
   stopRoad();
   frames(1);

@@ -260,17 +260,17 @@ TEST_F(FallTest, CoinsAndHeartsScoreAndHealWhetherOrNotHeIsImmune) {
     hangOverHero(p);
     press("up");  // he jumps into it
     bool heard = false;
-    for (int i = 0; i < 25 && !p.isGet; ++i) {
+    for (int i = 0; i < 25 && !p.taken; ++i) {
       frames(1);
       heard = heard || played(c.sound);
     }
-    ASSERT_TRUE(p.isGet) << "reached by the jump";
+    ASSERT_TRUE(p.taken) << "reached by the jump";
     EXPECT_TRUE(heard);
     EXPECT_EQ(num("player.score"), c.score);
     EXPECT_EQ(num("player.life"), c.lifeAfter);
     frames(1);
     EXPECT_FALSE(p.isAlive) << "retired on the next tick";
-    EXPECT_FALSE(p.isGet);
+    EXPECT_FALSE(p.taken);
     EXPECT_FLOAT_EQ(p.body->position().x, -500);
     EXPECT_FLOAT_EQ(p.body->position().y, 200);
     frames(40);

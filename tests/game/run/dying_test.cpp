@@ -60,7 +60,7 @@ TEST_F(DyingTest, ALostRunCannotBePaused) {
 TEST_F(DyingTest, AStunnedHeroIsNeitherDrainedNorCut) {
   startRun("route66");
   frames(3);
-  run().hero.etat = Etat::Stun;
+  run().hero.state = HeroState::Stun;
   run().hero.life = 70;  // above maxLife 50
   frames(1);
   EXPECT_EQ(run().hero.life, 70);

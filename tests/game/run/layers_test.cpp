@@ -71,18 +71,18 @@ TEST_P(LayersTest, StackInTheirOrder) {
   };
   rings(RingLayer::BehindRoad);
   if (road66) {
-    add(back, p.sign.poteau, p.blockGroup, p.debris.view);
+    add(back, p.sign.post, p.blockGroup, p.debris.view);
   } else {
     add(back, p.blockGroup);
     rings(RingLayer::OverRoad);
-    add(back, p.debris.view, p.pit.backHole, p.sign.poteau);
+    add(back, p.debris.view, p.pit.backHole, p.sign.post);
   }
   EXPECT_EQ(s.ringCount, 3u);
   add(back, p.moneyGroup, p.bigCoin.view);
   expectStack(*r.backLayer, back);
 
   Stack front;
-  add(front, p.panneauGroup, p.spikeGroup, p.carGroup, p.wall.view, p.endWall.view);
+  add(front, p.panneauGroup, p.nerdGroup, p.carGroup, p.wall.view, p.endWall.view);
   if (!road66) add(front, p.holeGroup);
   add(front, p.paffs, p.rocket.view);
   expectStack(*r.frontLayer, front);

@@ -68,7 +68,7 @@ class NoAllocationTest : public ::testing::Test {
     if (n == 3000) engine_->input().queueSystem(engine::SystemEvent::FocusLost);
     if (n == 3100) key("Escape");
     Pools& p = r.pools;
-    const bool onRoad = r.state.onGround && r.hero.etat == Etat::Normal;
+    const bool onRoad = r.state.onGround && r.hero.state == HeroState::Normal;
     if (p.wall.isAlive) {
       // A wall on the road: come at it fast enough and dash through.
       if (p.wall.x < 520 && onRoad) {

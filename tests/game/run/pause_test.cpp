@@ -18,7 +18,7 @@ class PauseTest : public test::RunFixture {
   // Frames until the dash is over, counting the one just run.
   int framesUntilDashEnds() {
     int n = 0;
-    while (run().hero.etat == Etat::Ram && n < 100) {
+    while (run().hero.state == HeroState::Ram && n < 100) {
       frames(1);
       ++n;
     }
@@ -31,14 +31,14 @@ TEST_F(PauseTest, PauseHoldsTheRestOfTheDash) {
   // A dash without a pause, for reference.
   press("btDash");
   frames(1);
-  ASSERT_EQ(run().hero.etat, Etat::Ram);
+  ASSERT_EQ(run().hero.state, HeroState::Ram);
   const int full = 1 + framesUntilDashEnds();
   ASSERT_GT(full, 10);
   ASSERT_GE(run().hero.energy, 32);
 
   press("btDash");
   frames(1);
-  ASSERT_EQ(run().hero.etat, Etat::Ram);
+  ASSERT_EQ(run().hero.state, HeroState::Ram);
   frames(4);
   press("btPause");
   frames(1);
@@ -47,7 +47,7 @@ TEST_F(PauseTest, PauseHoldsTheRestOfTheDash) {
   const double distance = number("distance");
   EXPECT_GT(remaining, 0);
   frames(40);
-  EXPECT_EQ(run().hero.etat, Etat::Ram) << "the dash ended during the pause";
+  EXPECT_EQ(run().hero.state, HeroState::Ram) << "the dash ended during the pause";
   EXPECT_EQ(number("timer1.remaining"), remaining);
   EXPECT_EQ(number("distance"), distance) << "the road moved during the pause";
   EXPECT_FALSE(run().hero.sprite->isPlaying());
@@ -144,12 +144,12 @@ TEST_F(PauseTest, FocusLostDuringADashKeepsItsRest) {
   startClear();
   press("btDash");
   frames(3);
-  ASSERT_EQ(run().hero.etat, Etat::Ram);
+  ASSERT_EQ(run().hero.state, HeroState::Ram);
   engine().input().queueSystem(engine::SystemEvent::FocusLost);
   frames(1);
   const double remaining = number("timer1.remaining");
   frames(30);
-  EXPECT_EQ(run().hero.etat, Etat::Ram);
+  EXPECT_EQ(run().hero.state, HeroState::Ram);
   EXPECT_EQ(number("timer1.remaining"), remaining);
 }
 
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ControlKeyTest,
     ::testing::Values(KeyCase{"Space", [](const RunContext& r) { return r.hero.accel > 30; }},
                       KeyCase{"Up", [](const RunContext& r) { return r.hero.accel > 30; }},
-                      KeyCase{"Right", [](const RunContext& r) { return r.hero.etat == Etat::Ram; }},
-                      KeyCase{"D", [](const RunContext& r) { return r.hero.etat == Etat::Ram; }},
+                      KeyCase{"Right", [](const RunContext& r) { return r.hero.state == HeroState::Ram; }},
+                      KeyCase{"D", [](const RunContext& r) { return r.hero.state == HeroState::Ram; }},
                       KeyCase{"B", [](const RunContext& r) { return !r.state.hasBoost; }}));
 
 TEST_F(PauseTest, KeysFollowTheControlsConditions) {
@@ -202,7 +202,7 @@ TEST_F(PauseTest, KeysFollowTheControlsConditions) {
   key("Right");
   frames(1);
   EXPECT_EQ(run().hero.accel, 0);
-  EXPECT_EQ(run().hero.etat, Etat::Normal);
+  EXPECT_EQ(run().hero.state, HeroState::Normal);
   // Nor a second jump in the air.
   key("Escape");
   frames(1);

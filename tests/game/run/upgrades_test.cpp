@@ -85,7 +85,7 @@ TEST_F(RunUpgradesTest, LevelsAboveTheirRangeCountAsTheHighest) {
   EXPECT_EQ(run().hud.dashbar->path(), "interface/dashbar/barreDash_5.png");
   EXPECT_EQ(run().hud.dashbar->width(), 224);
   // A nerd is worth 1 x cashFactor and a car 5 x cashFactor.
-  EXPECT_EQ(run().pools.spikes[0].value, 5);
+  EXPECT_EQ(run().pools.nerds[0].value, 5);
   EXPECT_EQ(run().pools.car.value, 25);
   EXPECT_EQ(run().hero.life, 150);
   EXPECT_EQ(run().hero.energy, 224);
@@ -94,7 +94,7 @@ TEST_F(RunUpgradesTest, LevelsAboveTheirRangeCountAsTheHighest) {
 TEST_F(RunUpgradesTest, TheEndlessCoursePaysNothing) {
   startRun("endless", R"({"multiplier": 4})");
   EXPECT_EQ(number("cashFactor"), 0);
-  EXPECT_EQ(run().pools.spikes[0].value, 0);
+  EXPECT_EQ(run().pools.nerds[0].value, 0);
   auto length = probe("courseLength");
   ASSERT_TRUE(length.has_value());
   EXPECT_TRUE(std::holds_alternative<std::monostate>(*length)) << "the endless course has no length";
