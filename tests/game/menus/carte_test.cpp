@@ -261,15 +261,6 @@ TEST_F(CarteTest, Road66RunShowsTheStoryFirstUntilItHasBeenSeen) {
     open(R"({"tutorial": 1, "intro": )" + std::to_string(c.intro) + "}");
     ASSERT_TRUE(tap("texas"));
     frames(7);
-    if (!engine().scenes().has(c.city)) {
-      // Not in this build yet: logged, and the player stays on the map with its music.
-      ASSERT_TRUE(press("btStartRoad"));
-      frames(3);
-      EXPECT_EQ(scene(), "carte");
-      EXPECT_TRUE(logged(std::string("no scene named \"") + c.city + "\""));
-      EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Playing);
-      provide(c.city);
-    }
     ASSERT_TRUE(press("btStartRoad"));
     frames(1);
     EXPECT_TRUE(played("sound/levelStart.wav"));

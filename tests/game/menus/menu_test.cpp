@@ -44,12 +44,7 @@ TEST_F(MenuTest, EachTargetOpensTheSceneItIsNamedAfter) {
     ASSERT_NE(find(target), nullptr) << target;
     ASSERT_TRUE(press(target));
     frames(1);
-    // A screen this build does not have yet is logged and leaves the player here.
-    const bool there = engine().scenes().has(target);
-    EXPECT_EQ(scene(), there ? target : "menu") << target;
-    if (!there) {
-      EXPECT_TRUE(logged(std::string("no scene is named \"") + target + "\"")) << target;
-    }
+    EXPECT_EQ(scene(), target);
   }
 }
 

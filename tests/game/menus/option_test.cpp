@@ -144,15 +144,6 @@ TEST_F(OptionTest, TheGalleryIsThereOnlyOnceParisIsWon) {
 
 TEST_F(OptionTest, TheTutorialCanBeReplayedEvenWhenDone) {
   open(R"({"tutorial": 1})");
-  if (!engine().scenes().has("tutorial")) {
-    // Not in this build yet: logged, and the player stays here with the music.
-    ASSERT_TRUE(tap("tutorial"));
-    frames(1);
-    EXPECT_EQ(scene(), "option");
-    EXPECT_TRUE(logged("no scene named \"tutorial\""));
-    EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Playing);
-    provide("tutorial");
-  }
   ASSERT_TRUE(tap("tutorial"));
   frames(1);
   EXPECT_EQ(scene(), "tutorial");

@@ -142,16 +142,8 @@ TEST_F(MinigameMenuTest, PlayStopsEverySoundAndComingBackStartsTheMenuMusicAgain
   EXPECT_NE(after.back().find("from=start"), std::string::npos) << after.back();
 }
 
-TEST_F(MinigameMenuTest, BruntFallPlaysWhenThereAndIsLoggedWhenNot) {
+TEST_F(MinigameMenuTest, BruntFallPlaysOnceUnlocked) {
   open(R"({"miniGame02": 1})");
-  if (!engine().scenes().has("bruntfall")) {
-    ASSERT_TRUE(tap("fallPlay"));
-    frames(5);
-    EXPECT_EQ(scene(), "minigame");
-    EXPECT_TRUE(logged("no scene named \"bruntfall\""));
-    EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Playing) << "the player stays, music and all";
-    provide("bruntfall");
-  }
   ASSERT_TRUE(tap("fallPlay"));
   frames(1);
   EXPECT_EQ(scene(), "bruntfall");

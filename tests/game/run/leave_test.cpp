@@ -13,7 +13,6 @@ class LeaveTest : public test::RunFixture {
   void SetUp() override {}
   void start(const std::string& course, const std::string& json = "") {
     startRun(course, json);
-    restartIsTheRelay_ = engine().scenes().has("restart");
     for (const char* s : {"carte", "ending", "restart", "shop"}) provide(s);
     frames(3);
   }
@@ -44,7 +43,6 @@ class LeaveTest : public test::RunFixture {
     frames(48);
     ASSERT_EQ(run().panel.failsPage->alpha, 1);
   }
-  bool restartIsTheRelay_ = false;
   bool clicked() const {
     auto s = sounds();
     return std::find(s.begin(), s.end(), "sound/click.mp3") != s.end();
@@ -124,7 +122,6 @@ TEST_F(LeaveTest, RetryRebuildsTheCourseThroughTheRestartRelay) {
   EXPECT_EQ(scene(), "restart");
   EXPECT_TRUE(clicked());
   EXPECT_EQ(engine().audio().musicState(), engine::MusicState::Stopped);
-  if (!restartIsTheRelay_) return;  // a stand-in scene stays where it is
   // The relay comes back to the course, built from scratch: nothing of the lost run is left.
   const uint64_t decodedBefore = engine().display().pictureDecodes();
   for (int i = 0; i < 120 && scene() != "montreal"; ++i) frames(1);
