@@ -48,6 +48,10 @@ dpkg-deb -x "$data_deb" "$root"
 game=$root/usr/games/the-brunt
 [ -x "$game" ] || fail "no /usr/games/the-brunt"
 [ -d "$root/usr/share/games/the-brunt/interface" ] || fail "no art in /usr/share/games/the-brunt"
+# One version everywhere: the program, the packages and the AppStream release.
+[ "$("$game" --version)" = "The Brunt $version" ] || fail "the program says '$("$game" --version)', the packages $version"
+grep -q "<release version=\"$version\"" "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the AppStream metadata has no release $version"
 
 # The folder the build made its art in is compiled into the program as its last resort:
 # moved away, only the packages' files remain.
