@@ -13,7 +13,7 @@ build=${BRUNT_BUILD_DIR:-"$root/build"}/fuzz
 seconds=${BRUNT_FUZZ_SECONDS:-10}
 jobs=${BRUNT_FUZZ_JOBS:-1}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_loader input_script outline_set)
+[ ${#targets[@]} -gt 0 ] || targets=(save_loader input_script outline_set sound_header)
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" >/dev/null
 cmake --build "$build" -j"${BRUNT_JOBS:-$(nproc)}" >/dev/null

@@ -18,7 +18,7 @@ namespace brunt::engine::backends {
 class PadMappings {
  public:
   // A mapping file larger than this is no list of pads (the common one is under 1 MB).
-  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+  static constexpr std::size_t kMaxFileBytes = 32u << 20;
 
   // Reads and indexes the file; false (said in the log) when it cannot be read.
   bool load(const std::filesystem::path& file);

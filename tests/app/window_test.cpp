@@ -552,7 +552,7 @@ TEST_F(Window, AWindowShrunkToOnePixelIsNeitherThatSmallNorRememberedSo) {
   EXPECT_GE(*next.height, engine::kMinWindowHeight);
 }
 
-// A mapping file of 40,000 pads is read in well under a second (SDL's own list took 13.4 s
+// A mapping file of 40,000 pads is read in under a second (SDL's own list took 13.4 s
 // to take them one by one), and a pad plugged in later gets the one meant for it.
 TEST_F(Window, FortyThousandPadMappingsAreReadQuicklyAndAPadGetsItsOwn) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
@@ -575,12 +575,14 @@ TEST_F(Window, FortyThousandPadMappingsAreReadQuicklyAndAPadGetsItsOwn) {
   SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), id, sizeof id);
   SDL_JoystickDetachVirtual(device);
 
+  // BRUNT_LONG_TESTS=1: 200,000 of them, in five times as long.
+  const int mappings = std::getenv("BRUNT_LONG_TESTS") ? 200000 : 40000;
   test::TempDir dir;
   {
     std::ofstream db(dir / "gamecontrollerdb.txt");
     const std::string platform = SDL_GetPlatform();
     char line[256];
-    for (int i = 0; i < 39999; ++i) {
+    for (int i = 0; i < mappings - 1; ++i) {
       std::snprintf(line, sizeof line, "05000000%08x%016x,Pad %d,a:b0,b:b1,x:b2,y:b3,start:b7,platform:%s,\n",
                     static_cast<unsigned>(i), static_cast<unsigned>(i) * 7u, i, i % 3 == 0 ? "Windows" : platform.c_str());
       db << line;
@@ -593,7 +595,7 @@ TEST_F(Window, FortyThousandPadMappingsAreReadQuicklyAndAPadGetsItsOwn) {
   auto t = std::make_unique<test::TestEngine>(engine::makeWindowBackend(options));
   const auto took = std::chrono::steady_clock::now() - begun;
   pinLoadedLibraries();
-  EXPECT_LT(took, std::chrono::seconds(1)) << "the window and its mappings took "
+  EXPECT_LT(took, std::chrono::seconds(mappings / 40000)) << "the window and its mappings took "
                                            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
   test::LogCapture log;
   device = attach();

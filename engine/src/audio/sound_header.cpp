@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,8 +62,11 @@ SoundHeader checked(SoundHeader h) {
   if (h.channels < 1 || h.channels > kMaxChannels)
     return refused("it claims " + std::to_string(h.channels) + " channels (1 to " + std::to_string(kMaxChannels) +
                    " play)");
-  if (!(h.rate >= kMinRate && h.rate <= kMaxRate))
-    return refused("it claims " + std::to_string(static_cast<long long>(h.rate)) + " samples a second");
+  if (!(h.rate >= kMinRate && h.rate <= kMaxRate)) {
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.6g", h.rate);
+    return refused(std::string("it claims ") + rate + " samples a second");
+  }
   h.ok = true;
   return h;
 }
@@ -203,7 +207,7 @@ SoundHeader mp3(int fd, uint64_t size, const std::vector<uint8_t>& start) {
   uint64_t at = 0;
   if (start.size() >= 10 && std::memcmp(start.data(), "ID3", 3) == 0)
     at = 10 + ((start[6] & 0x7f) << 21 | (start[7] & 0x7f) << 14 | (start[8] & 0x7f) << 7 | (start[9] & 0x7f));
-  const auto frame = readAt(fd, at, 4 + 32 + 16);
+  const auto frame = readAt(fd, at, 4 + 32 + 24);
   if (frame.size() < 4 || frame[0] != 0xff || (frame[1] & 0xe0) != 0xe0)
     return refused("it is no sound file the game reads (WAV, AIFF, Ogg, FLAC or MP3)");
   const int version = (frame[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
@@ -228,7 +232,7 @@ SoundHeader mp3(int fd, uint64_t size, const std::vector<uint8_t>& start) {
   // Xing / Info after the side information, VBRI 32 bytes in: the frame count.
   const size_t side = version == 3 ? (h.channels == 1 ? 17 : 32) : (h.channels == 1 ? 9 : 17);
   for (const size_t tag : {4 + side, size_t{4 + 32}}) {
-    if (frame.size() < tag + 16) continue;
+    if (frame.size() < tag + 18) continue;
     const uint8_t* t = frame.data() + tag;
     if ((std::memcmp(t, "Xing", 4) == 0 || std::memcmp(t, "Info", 4) == 0) && (be32(t + 4) & 1)) {
       h.seconds = static_cast<double>(be32(t + 8)) * samplesPerFrame / h.rate;

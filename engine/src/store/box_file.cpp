@@ -233,8 +233,12 @@ bool isRegularFile(const fs::path& path) {
 bool copyToNew(const fs::path& source, const fs::path& copy, std::string& error) {
   fs::path temp;
   if (!copyToNewTemp(source, copy, temp, error, /*followLink=*/true)) return false;
-  // link() never replaces a name: a file that appeared under `copy` meanwhile stays.
+  // link() never replaces a name: a file that appeared under `copy` meanwhile stays. Where
+  // the file system has no hard links (the browser's), a rename onto the name found free.
   if (::link(temp.c_str(), copy.c_str()) != 0) {
+    struct stat st {};
+    const bool noLinks = errno != EEXIST && ::lstat(copy.c_str(), &st) != 0 && errno == ENOENT;
+    if (noLinks && std::rename(temp.c_str(), copy.c_str()) == 0) return true;
     error = errnoText("cannot name the copy", copy);
     std::error_code ec;
     fs::remove(temp, ec);
