@@ -358,7 +358,7 @@ TEST_F(TutorialTest, NothingOfTheRunShowsAroundTheResultsPage) {
     ASSERT_NE(page, nullptr);
     const engine::Rect paper = page->contentBounds();
     std::vector<const engine::DisplayObject*> world{run().hero.sprite, find("arrow")};
-    for (const auto& s : run().pools.spikes) world.push_back(s.view);
+    for (const auto& s : run().pools.nerds) world.push_back(s.view);
     for (const auto& c : run().pools.cars) world.push_back(c.view);
     for (const auto& p : script().pannels) world.push_back(p.view);
     for (const engine::DisplayObject* o : world) {
