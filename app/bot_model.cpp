@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/run/player_controller.hpp"
+#include "game/run/run_state.hpp"
 
 namespace brunt::app::bot {
 namespace {

@@ -12,9 +12,6 @@ inline constexpr double kAccelDecay = 1.3;    // per frame while accel is positi
 inline constexpr double kStunSink = 2.5;      // a knocked-down hero drops faster
 inline constexpr double kDashBoost = 50;      // added to the run speed by a dash or a boost
 inline constexpr int kDashMs = 500;           // the dash timer
-// The hero's vertical step: y grows by kFallBase - gravity - accel a frame.
-inline constexpr double kGravity = -15;
-inline constexpr double kFallBase = 2;
 inline constexpr double kSpeedGain = 0.015;   // per frame, after the cap
 inline constexpr double kSpeedBrake = 5;      // per frame while down or dead
 

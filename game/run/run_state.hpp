@@ -8,7 +8,6 @@
 
 #include "engine/sprite.hpp"
 #include "game/run/course_table.hpp"
-#include "game/run/player_controller.hpp"
 
 namespace brunt::game {
 
@@ -26,6 +25,10 @@ constexpr std::string_view heroStateName(HeroState e) {
 }
 
 // The run record. The sprite shows the hero; these fields carry the run's values.
+// The hero's vertical step: y grows by kFallBase - gravity - accel a frame.
+inline constexpr double kGravity = -15;
+inline constexpr double kFallBase = 2;
+
 struct Hero {
   HeroState state = HeroState::Normal;
   double speed = 0;     // the hero's own speed: walls and speedometer read it
