@@ -35,6 +35,9 @@ struct VisitValues {
   SceneVisit visit;
 };
 
+// The slide between the main menu and the screens it opens.
+inline constexpr int kSlideToMenuMs = 200;
+
 template <class Visit = VisitValues>
 class SceneTemplate : public engine::Scene {
  public:
@@ -71,6 +74,15 @@ class SceneTemplate : public engine::Scene {
   // The guard of every handler: the screen is entered, has not been left, and has asked
   // for no switch.
   bool live() const { return live_ && v_ && !v_->visit.leaving(); }
+
+  // A back button's way out: its click, then the 200 ms slide to the main menu (up or down
+  // as the screen came). Refused, as every handler, unless live().
+  bool backToMenu(engine::SoundHandle click, engine::Effect slide) {
+    if (!live()) return false;
+    shared_->engine.audio().play(click);
+    v_->visit.leave("menu", {slide, kSlideToMenuMs});
+    return true;
+  }
 
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<Visit> v_;

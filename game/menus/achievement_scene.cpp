@@ -17,7 +17,6 @@ namespace brunt::game {
 
 namespace {
 
-constexpr int kSlideToMenuMs = 200;
 constexpr float kTrophyW = 80, kTrophyH = 100;
 constexpr float kShelfW = 440, kShelfH = 24;
 constexpr float kShelfTops[] = {146, 264};  // where the trophies stand, top shelf then bottom
@@ -108,12 +107,7 @@ class AchievementScene : public SceneTemplate<AchievementVisit> {
     return true;
   }
 
-  bool goBack() {
-    if (!live()) return false;
-    shared_->engine.audio().play(v_->click);
-    v_->visit.leave("menu", {engine::Effect::SlideUp, kSlideToMenuMs});
-    return true;
-  }
+  bool goBack() { return backToMenu(v_->click, engine::Effect::SlideUp); }
 };
 
 template std::unique_ptr<engine::Scene> newScene<AchievementScene>(std::shared_ptr<Shared>);

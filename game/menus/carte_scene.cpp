@@ -21,7 +21,6 @@ namespace brunt::game {
 
 namespace {
 
-constexpr int kSlideToMenuMs = 200;
 constexpr int kFadeToLoadingMs = 150;
 constexpr int kFadeToTutorialMs = 200;
 constexpr float kCardW = 230, kCardH = 150;

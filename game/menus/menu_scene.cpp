@@ -14,7 +14,6 @@ namespace brunt::game {
 
 namespace {
 
-constexpr int kSlideMs = 200;
 
 struct Target {
   const char* scene;  // also the picture's name
@@ -66,7 +65,7 @@ class MenuScene : public SceneTemplate<> {
   // One page a visit: live() refuses every touch once a switch is asked for.
   void goPage(const std::string& scene) {
     shared_->engine.audio().play(click_);
-    v_->visit.leave(scene, {engine::Effect::SlideUp, kSlideMs});
+    v_->visit.leave(scene, {engine::Effect::SlideUp, kSlideToMenuMs});
   }
 
   engine::SoundHandle click_ = engine::kNoSound;

@@ -19,7 +19,6 @@ namespace brunt::game {
 namespace {
 
 constexpr int kTenthsMax = 10;
-constexpr int kSlideToMenuMs = 200;
 constexpr int kFadeOutMs = 200;
 constexpr float kSliderY = 74;
 constexpr float kButtonBeside = 87 + 24;  // the plus and minus buttons from the slider's middle
@@ -149,12 +148,7 @@ class OptionScene : public SceneTemplate<OptionVisit> {
     return true;
   }
 
-  bool goBack() {
-    if (!live()) return false;
-    shared_->engine.audio().play(v_->click);
-    v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
-    return true;
-  }
+  bool goBack() { return backToMenu(v_->click, engine::Effect::SlideDown); }
 };
 
 template std::unique_ptr<engine::Scene> newScene<OptionScene>(std::shared_ptr<Shared>);

@@ -23,7 +23,6 @@ namespace brunt::game {
 
 namespace {
 
-constexpr int kSlideToMenuMs = 200;
 constexpr int kFadeToLoadingMs = 150;
 constexpr float kDimButton = 0.5f;
 constexpr float kDimRun = 0.3f;
@@ -237,12 +236,7 @@ class ShopScene : public SceneTemplate<ShopVisit> {
     v.selectFrame->isVisible = false;
   }
 
-  bool goBack() {
-    if (!live()) return false;
-    shared_->engine.audio().play(v_->click);
-    v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
-    return true;
-  }
+  bool goBack() { return backToMenu(v_->click, engine::Effect::SlideDown); }
 
   bool returnGame() {
     if (!live() || !v_->runLive) return false;

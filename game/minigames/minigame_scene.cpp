@@ -17,7 +17,6 @@ namespace brunt::game {
 namespace {
 
 constexpr int kFadeToGameMs = 200;
-constexpr int kSlideToMenuMs = 200;
 constexpr float kLockedX = 2000;  // a locked game's play button: out of sight and reach
 constexpr const char* kLockedTitle = "---------";
 
@@ -107,12 +106,7 @@ class MinigameScene : public SceneTemplate<MinigameVisit> {
     return true;
   }
 
-  bool goBack() {
-    if (!live()) return false;
-    shared_->engine.audio().play(v_->click);
-    v_->visit.leave("menu", {engine::Effect::SlideDown, kSlideToMenuMs});
-    return true;
-  }
+  bool goBack() { return backToMenu(v_->click, engine::Effect::SlideDown); }
 };
 
 template std::unique_ptr<engine::Scene> newScene<MinigameScene>(std::shared_ptr<Shared>);

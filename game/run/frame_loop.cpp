@@ -58,7 +58,7 @@ void playingFrame(RunContext& ctx) {
   updateSpeed(ctx);
   updatePlayer(ctx);
   updateBlocks(ctx);
-  updateSpikes(ctx);
+  updateNerds(ctx);
   updateCars(ctx);
   updateHoles(ctx);
   updateWall(ctx);
@@ -75,7 +75,7 @@ void playingFrame(RunContext& ctx) {
 
 void dyingFrame(RunContext& ctx) {
   RunState& st = ctx.state;
-  updateSpikes(ctx);
+  updateNerds(ctx);
   updateCars(ctx);
   updatePlayer(ctx);
   if (ctx.course.hasRocket) updateRocket(ctx);

@@ -42,7 +42,7 @@ void updateCar(RunContext& ctx, Car& c) {
 }
 }  // namespace
 
-void updateSpikes(RunContext& ctx) {
+void updateNerds(RunContext& ctx) {
   const double v = ctx.state.runSpeed;
   for (Nerd& s : ctx.pools.nerds) {
     if (!s.isAlive) continue;

@@ -4,7 +4,7 @@ namespace brunt::game {
 
 struct RunContext;
 
-void updateSpikes(RunContext& ctx);
+void updateNerds(RunContext& ctx);
 void updateCars(RunContext& ctx);
 void updateHoles(RunContext& ctx);
 void updateSigns(RunContext& ctx);

@@ -200,7 +200,7 @@ void tutorialFrame(RunContext& ctx, TutorialScript& t) {
   updateSpeed(ctx);
   updatePlayer(ctx);
   updateBlocks(ctx);
-  updateSpikes(ctx);
+  updateNerds(ctx);
   updateCars(ctx);
   // A smashed box's smoke goes by with the road, as in the cities, rather than hanging
   // over the hero for the rest of the lesson.
