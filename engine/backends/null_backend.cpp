@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "backends/font_library.hpp"
-#include "backends/picture_fault.hpp"
-#include "backends/picture_size.hpp"
 #include "engine/backend.hpp"
 #include "engine/log.hpp"
+#include "src/core/picture_fault.hpp"
+#include "src/core/picture_size.hpp"
 
 namespace brunt::engine {
 namespace {
@@ -14,9 +14,9 @@ namespace {
 class NullRenderer : public Renderer {
  public:
   std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) override {
-    const auto size = backends::readPictureSize(file);
+    const auto size = readPictureSize(file);
     if (!size) {
-      why_ = backends::pictureFault(file);
+      why_ = pictureFault(file);
       return nullptr;
     }
     auto t = std::make_shared<Texture>();

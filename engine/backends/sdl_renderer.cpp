@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "backends/picture_fault.hpp"
 #include "engine/log.hpp"
+#include "src/core/picture_fault.hpp"
 
 namespace brunt::engine::backends {
 namespace {

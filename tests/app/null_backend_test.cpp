@@ -10,7 +10,7 @@
 
 #include "app_test_support.hpp"
 #include "backends/font_library.hpp"
-#include "backends/picture_size.hpp"
+#include "src/core/picture_size.hpp"
 
 namespace brunt::app {
 namespace {
@@ -127,17 +127,17 @@ TEST(PictureSize, ReadsPngAndBmpHeaders) {
   IMG_SaveJPG(jpegLike, (dir / "photo.jpg").c_str(), 90);
   SDL_FreeSurface(jpegLike);
 
-  const auto png = engine::backends::readPictureSize(dir / "wide.png");
+  const auto png = engine::readPictureSize(dir / "wide.png");
   ASSERT_TRUE(png.has_value());
   EXPECT_EQ(png->width, 300);
   EXPECT_EQ(png->height, 2);
-  const auto other = engine::backends::readPictureSize(dir / "small.bmp");
+  const auto other = engine::readPictureSize(dir / "small.bmp");
   ASSERT_TRUE(other.has_value());
   EXPECT_EQ(other->width, 7);
   EXPECT_EQ(other->height, 9);
-  EXPECT_FALSE(engine::backends::readPictureSize(dir / "short.png").has_value());
-  EXPECT_FALSE(engine::backends::readPictureSize(dir / "photo.jpg").has_value()) << "its size needs a decoder";
-  EXPECT_FALSE(engine::backends::readPictureSize(dir / "absent.png").has_value());
+  EXPECT_FALSE(engine::readPictureSize(dir / "short.png").has_value());
+  EXPECT_FALSE(engine::readPictureSize(dir / "photo.jpg").has_value()) << "its size needs a decoder";
+  EXPECT_FALSE(engine::readPictureSize(dir / "absent.png").has_value());
 }
 
 // The head of a PNG (signature and IHDR) claiming w x h: 33 bytes, whatever it claims.

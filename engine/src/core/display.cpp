@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <future>
 
-#include "backends/picture_fault.hpp"
-#include "backends/picture_size.hpp"
 #include "engine/animation.hpp"
 #include "engine/log.hpp"
 #include "src/core/decode_pool.hpp"
 #include "src/core/pending_picture.hpp"
+#include "src/core/picture_fault.hpp"
+#include "src/core/picture_size.hpp"
 
 namespace brunt::engine {
 
@@ -110,9 +110,9 @@ FrameList* Display::newFrameList(Group& parent, const std::vector<std::string>& 
 
 bool Display::sizeIsSane(const std::filesystem::path& file, std::string_view path, double askedPixels, int& width,
                          int& height) {
-  const auto size = backends::readPictureSize(file);
+  const auto size = readPictureSize(file);
   if (!size) {
-    assets_.warnUnreadable("picture", path, backends::pictureFault(file));
+    assets_.warnUnreadable("picture", path, pictureFault(file));
     return false;
   }
   width = size->width;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace brunt::engine::backends {
+namespace brunt::engine {
 
 struct PictureSize {
   int width = 0, height = 0;
@@ -13,4 +13,4 @@ struct PictureSize {
 
 std::optional<PictureSize> readPictureSize(const std::filesystem::path& file);
 
-}  // namespace brunt::engine::backends
+}  // namespace brunt::engine

@@ -1,9 +1,9 @@
-#include "backends/picture_fault.hpp"
+#include "src/core/picture_fault.hpp"
 
 #include <array>
 #include <fstream>
 
-namespace brunt::engine::backends {
+namespace brunt::engine {
 
 std::string pictureFault(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -19,4 +19,4 @@ std::string pictureFault(const std::filesystem::path& file) {
   return "a damaged PNG";
 }
 
-}  // namespace brunt::engine::backends
+}  // namespace brunt::engine

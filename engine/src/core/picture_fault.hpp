@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-namespace brunt::engine::backends {
+namespace brunt::engine {
 
 std::string pictureFault(const std::filesystem::path& file);
 
-}  // namespace brunt::engine::backends
+}  // namespace brunt::engine

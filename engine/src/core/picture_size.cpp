@@ -1,11 +1,11 @@
-#include "backends/picture_size.hpp"
+#include "src/core/picture_size.hpp"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 
-namespace brunt::engine::backends {
+namespace brunt::engine {
 namespace {
 
 uint32_t bigEndian(const unsigned char* p) {
@@ -47,4 +47,4 @@ std::optional<PictureSize> readPictureSize(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
-}  // namespace brunt::engine::backends
+}  // namespace brunt::engine
