@@ -160,7 +160,7 @@ const cases = {
     await b.until('navigator.serviceWorker.ready.then(() => true)', 60000, 'the service worker');
     await b.until(`caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))
                      .then((all) => all.flat().some((r) => /index\\.wasm/.test(r.url)))`, 120000, 'the precache');
-    await b.until(`${kStored}.then((s) => s && /"volume": 0.8/.test(s.text))`, 20000, 'the turned down volume in storage');
+    await b.until(`${kStored}.then((s) => s && /"volume": ?0.8/.test(s.text))`, 20000, 'the turned down volume in storage');
     // As an earlier build left it: no permission bits at all.
     await b.evaluate(`new Promise((resolve) => {
       const open = indexedDB.open('/save');
@@ -259,13 +259,13 @@ const cases = {
     const notice = b.console.find((l) => /the save was not kept: the browser storage is full/.test(l));
     await b.evaluate('window.refuseStorage = false');
     const status = await b.done();
-    const stored = await b.until(`${kStored}.then((s) => s && /"volume": 0.8/.test(s.text) && s.text)`, 20000,
+    const stored = await b.until(`${kStored}.then((s) => s && /"volume": ?0.8/.test(s.text) && s.text)`, 20000,
                                  'the later save in storage').catch((e) => String(e));
     const running = await b.evaluate('brunt.status');
     await b.close();
     check(notice, 'the game did not take the refusal as a failed save: ' + b.console.filter((l) => /save/.test(l)).join(' | '));
     check(status === '0', 'the page ended with status ' + status + ' ' + running);
-    check(/"volume": 0.8/.test(stored), 'the later save did not reach the storage: ' + stored);
+    check(/"volume": ?0.8/.test(stored), 'the later save did not reach the storage: ' + stored);
     return 'notice shown (phone_quota_notice.png), the game played on, the later save is in storage';
   },
 
