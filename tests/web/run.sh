@@ -179,15 +179,16 @@ if [ -f "$work/visit.json" ]; then
 import gzip, json, os, sys, urllib.parse
 r = json.load(open(sys.argv[1]))
 site = sys.argv[2]
-plain = zipped = 0
+plain, zipped = {"page": 0, "worker": 0}, {"page": 0, "worker": 0}
 for f in r["files"]:
     name = urllib.parse.urlparse(f["url"]).path.lstrip("/") or "index.html"
     path = os.path.join(site, name)
-    z = len(gzip.compress(open(path, "rb").read(), 9)) if os.path.isfile(path) else f["bytes"]
-    plain += f["bytes"]
-    zipped += z
+    z = len(gzip.compress(open(path, "rb").read(), 9)) if os.path.isfile(path) and f["bytes"] else f["bytes"]
+    plain[f["by"]] += f["bytes"]
+    zipped[f["by"]] += z
     print("web: first visit: %-26s %9d bytes (gzip %9d) by the %s" % (name, f["bytes"], z, f["by"]))
-print("web: first visit: %d bytes in all, %d with a gzip server" % (plain, zipped))
+print("web: first visit: the page %d bytes (%d with a gzip server), its service worker %d (%d); %d in all (%d)"
+      % (plain["page"], zipped["page"], plain["worker"], zipped["worker"], sum(plain.values()), sum(zipped.values())))
 PY
 fi
 if node "$here/first_visit.js" "$visit" "$work/slow.json" --throttle 9000 150 -- chromium "${chrome_flags[@]}" \
