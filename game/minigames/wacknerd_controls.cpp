@@ -17,7 +17,7 @@ void WacknerdScene::attachControls() {
   WackVisit& v = *v_;
   // A touch in any phase, in the state the button is shown in.
   auto actsIn = [this](engine::Image* button, WackState state, void (WacknerdScene::*action)()) {
-    button->addTouchListener([this, button, state, action](const engine::TouchEvent&) {
+    button->addTouchListener([this, state, action](const engine::TouchEvent&) {
       if (v_->game.state != state) return false;
       (this->*action)();
       return true;
