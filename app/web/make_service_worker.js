@@ -56,12 +56,23 @@ generateSW({
   })),
 }).then(({count, size, warnings}) => {
   for (const w of warnings) console.warn('service worker: ' + w);
-  // The runtime cache of an older build goes when this build's worker takes over.
+  // The runtime cache of an older build goes when this build's worker takes over; the page
+  // tells which of the first-use files its device takes ({type: 'brunt-cache', urls}), so
+  // they are there offline even when the first visit fetched them before the worker ran.
   const cleanup = `
+const bruntRuntime = 'the-brunt-runtime-${build}';
+const bruntFirstUse = ${JSON.stringify(runtime)};
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys().then((names) => Promise.all(names
-    .filter((n) => n.startsWith('the-brunt-runtime-') && n !== 'the-brunt-runtime-${build}')
+    .filter((n) => n.startsWith('the-brunt-runtime-') && n !== bruntRuntime)
     .map((n) => caches.delete(n)))));
+});
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.type !== 'brunt-cache' || !Array.isArray(data.urls)) return;
+  const wanted = data.urls.filter((u) => bruntFirstUse.includes(new URL(u, self.registration.scope).pathname.split('/').pop()));
+  event.waitUntil(caches.open(bruntRuntime).then((cache) => Promise.all(wanted.map((u) =>
+    cache.match(u).then((hit) => hit || cache.add(u))))));
 });
 `;
   fs.appendFileSync(path.join(site, 'sw.js'), cleanup);
