@@ -367,15 +367,19 @@ const cases = {
     const b = await launch(profile('figures'));
     await b.phone();
     await b.open(query({start: 'route66', frames: '450', input: input(['30 press btJump', '90 key Right'])}));
+    // In the run (from frame 30 on), the screen is kept awake where the browser offers it.
+    await b.until('brunt.frameMs.length > 150', 60000, '150 frames');
+    const awake = await b.evaluate('navigator.wakeLock ? brunt.screenKeptAwake : "no Screen Wake Lock here"');
     const status = await b.done();
     const r = await b.evaluate('({work: brunt.frameMs, between: brunt.animationFrameMs})');
     await b.shot('run');
     await b.close();
     check(status === '0', 'ended with status ' + status);
+    check(awake !== false, 'the screen is not kept awake during the run');
     const q = (a, f) => { const s = a.slice().sort((x, y) => x - y); return s.length ? s[Math.min(s.length - 1, Math.floor(f * s.length))] : NaN; };
     return `a Road 66 run at 844 x 390 x 3: the game's work ${q(r.work, 0.5).toFixed(2)} ms a frame (median, 95 % within ` +
       `${q(r.work, 0.95).toFixed(2)}), the browser's animation frames ${q(r.between, 0.5).toFixed(1)} ms apart ` +
-      `(median, 95 % within ${q(r.between, 0.95).toFixed(1)}, ${r.between.length} intervals)`;
+      `(median, 95 % within ${q(r.between, 0.95).toFixed(1)}, ${r.between.length} intervals); screen kept awake: ${awake}`;
   },
 };
 
