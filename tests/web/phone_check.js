@@ -341,6 +341,8 @@ const cases = {
     await b.close();
     check(paused === '0', 'the run did not wait while the context was lost (isPlaying ' + paused + ')');
     check(playing === '1', 'a tap after the restore did not take the run on (isPlaying ' + playing + ')');
+    const missing = b.console.filter((l) => /picture (not found|unreadable)/.test(l));
+    check(missing.length === 0, 'pictures are missing: ' + missing.slice(0, 3).join(' | '));
     check(remade, 'the game did not make its textures again: ' + b.console.filter((l) => /WebGL/.test(l)).join(' | '));
     check(framesAfter > framesAtRestore + 20, `the frames stopped after the restore (${framesAtRestore} then ${framesAfter})`);
     const blank = blankness(shot);
@@ -357,6 +359,9 @@ const cases = {
     await b.close();
     check(status === '0', 'ended with status ' + status + ': ' + b.console.slice(-3).join(' | '));
     check(b.console.some((l) => /software renderer/.test(l)), 'the log does not say it draws without WebGL');
+    // The pictures of the device's own package, not their stand-ins.
+    const missing = b.console.filter((l) => /picture (not found|unreadable)/.test(l));
+    check(missing.length === 0, 'without WebGL pictures are missing: ' + missing.slice(0, 3).join(' | '));
     const blank = blankness(shot);
     check(!blank, 'without WebGL: ' + blank);
     return 'first frame and the game drawn by the software renderer, said in the log';
