@@ -12,7 +12,7 @@
 const path = require('path');
 const fs = require('fs');
 const crypto = require('crypto');
-const {generateSW} = require('workbox-build');
+const {generateSW, getManifest} = require('workbox-build');
 
 const [site, ...listed] = process.argv.slice(2);
 const runtime = listed.filter((name) => name !== '');
@@ -25,13 +25,12 @@ if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
 const hash = crypto.createHash('sha256');
 for (const name of fs.readdirSync(site).sort()) {
   const file = path.join(site, name);
-  if (name === 'sw.js' || name.startsWith('workbox-') || !fs.statSync(file).isFile()) continue;
+  if (name === 'sw.js' || name === 'precache.json' || name.startsWith('workbox-') || !fs.statSync(file).isFile()) continue;
   hash.update(name).update(fs.readFileSync(file));
 }
 const build = hash.digest('hex').slice(0, 12);
 
-generateSW({
-  swDest: path.join(site, 'sw.js'),
+const files = {
   globDirectory: site,
   // The data packages are each a loader script and its .data (data_packages.js picks them).
   globPatterns: ['index.html', 'index.js', 'index.wasm', 'data_packages.js', 'brunt-data-*.js', '*.data',
@@ -39,6 +38,22 @@ generateSW({
   globIgnores: [...runtime],
   // The data packages are large; the budget of the whole page is watched elsewhere.
   maximumFileSizeToCacheInBytes: 256 * 1024 * 1024,
+};
+
+// What the worker precaches, for the page: on a first visit the page has fetched all of it
+// already, and puts it in the worker's caches from the browser's own cache before it
+// registers the worker, so nothing is downloaded twice (the worker's install takes what is
+// in its cache as done).
+getManifest(files).then(({manifestEntries}) => {
+  fs.writeFileSync(path.join(site, 'precache.json'), JSON.stringify({
+    precache: 'the-brunt-precache-v2-',  // + the worker's scope
+    runtime: 'the-brunt-runtime-' + build,
+    firstUse: runtime,
+    entries: manifestEntries.map(({url, revision}) => ({url, revision})),
+  }) + '\n');
+}).then(() => generateSW({
+  ...files,
+  swDest: path.join(site, 'sw.js'),
   // The page's parameters are its command line: every query is the same page.
   ignoreURLParametersMatching: [/.*/],
   navigateFallback: 'index.html',
@@ -54,14 +69,25 @@ generateSW({
     handler: 'CacheFirst',
     options: {cacheName: 'the-brunt-runtime-' + build},
   })),
-}).then(({count, size, warnings}) => {
+})).then(({count, size, warnings}) => {
   for (const w of warnings) console.warn('service worker: ' + w);
-  // The runtime cache of an older build goes when this build's worker takes over.
+  // The runtime cache of an older build goes when this build's worker takes over; the page
+  // tells which of the first-use files its device takes ({type: 'brunt-cache', urls}), so
+  // they are there offline even when the first visit fetched them before the worker ran.
   const cleanup = `
+const bruntRuntime = 'the-brunt-runtime-${build}';
+const bruntFirstUse = ${JSON.stringify(runtime)};
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys().then((names) => Promise.all(names
-    .filter((n) => n.startsWith('the-brunt-runtime-') && n !== 'the-brunt-runtime-${build}')
+    .filter((n) => n.startsWith('the-brunt-runtime-') && n !== bruntRuntime)
     .map((n) => caches.delete(n)))));
+});
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.type !== 'brunt-cache' || !Array.isArray(data.urls)) return;
+  const wanted = data.urls.filter((u) => bruntFirstUse.includes(new URL(u, self.registration.scope).pathname.split('/').pop()));
+  event.waitUntil(caches.open(bruntRuntime).then((cache) => Promise.all(wanted.map((u) =>
+    cache.match(u).then((hit) => hit || cache.add(u))))));
 });
 `;
   fs.appendFileSync(path.join(site, 'sw.js'), cleanup);

@@ -49,8 +49,11 @@ var bruntErrors = [];
 (function() {
   var printErr = Module['printErr'] || function(text) { console.warn(text); };
   Module['printErr'] = function(text) {
-    bruntErrors.push(text);
-    if (bruntErrors.length > 6) bruntErrors.shift();
+    // The log's information lines say nothing of a failure.
+    if (!/^\[(info|debug)\]/.test(text)) {
+      bruntErrors.push(text);
+      if (bruntErrors.length > 6) bruntErrors.shift();
+    }
     printErr(text);
   };
 })();

@@ -154,8 +154,9 @@ void SdlRenderer::forgetTextures() {
   still_ = nullptr;
 }
 
-int SdlRenderer::remakeTextures(SDL_Renderer* renderer) {
+int SdlRenderer::remakeTextures(SDL_Renderer* renderer, SDL_Surface* surface) {
   renderer_ = renderer;
+  if (surface) surface_ = surface;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   int made = 0;
   for (SdlTexture* t : book_->live) {

@@ -93,8 +93,9 @@ class SdlRenderer : public Renderer {
   // A lost graphics context: forgetTextures before the SDL renderer goes (SDL frees its
   // textures), then remakeTextures on the new one, which makes every live texture again in
   // place (whoever holds one keeps it). Returns how many were made again.
+  // A renderer of the Surface mode may draw into a new surface (a resize).
   void forgetTextures();
-  int remakeTextures(SDL_Renderer* renderer);
+  int remakeTextures(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
 
   // The finished frame as a new ARGB surface (the caller frees it); null on failure.
   SDL_Surface* readFrame();

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,17 @@
 #include "backends/window_events.hpp"
 #include "engine/backend.hpp"
 #include "engine/log.hpp"
+
+// Without WebGL: a frame of the software renderer (bytes R, G, B, A) onto the canvas.
+EM_JS(void, putFrameOnCanvas, (const void* pixels, int w, int h), {
+  var canvas = Module['canvas'];
+  var context = canvas && canvas.getContext('2d');
+  if (!context) return;
+  if (canvas.width !== w || canvas.height !== h) return;  // a resize is on its way
+  var image = context.createImageData(w, h);
+  image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
+  context.putImageData(image, 0, 0);
+});
 
 namespace brunt::engine {
 namespace {
@@ -35,30 +47,31 @@ class WebBackend : public Backend {
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (window_ && !renderer_) {
       // No WebGL (switched off, a privacy mode, a blocklisted chip): SDL's software renderer
-      // on the canvas's 2D context draws the same pictures, more slowly.
-      // A window of its own without the high-density flag, so the canvas is as large as the
-      // software renderer's surface (SDL would draw a 3x phone's picture in a third of it).
+      // draws the same pictures into a surface of the canvas's own pixel size, which each
+      // frame puts on the canvas's 2D context (CanvasRenderer).
       const std::string why = SDL_GetError();
-      SDL_DestroyWindow(window_);
-      window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height, SDL_WINDOW_RESIZABLE);
-      if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      if (renderer_) log::warn("web: no WebGL (" + why + "): drawing with the software renderer on a 2D canvas");
+      if (makeCanvasSurface()) log::warn("web: no WebGL (" + why + "): drawing with the software renderer on a 2D canvas");
     }
     if (!renderer_) {
       const std::string why = SDL_GetError();
+      if (canvas_) SDL_FreeSurface(canvas_);
       if (window_) SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       throw std::runtime_error("cannot draw in the page (neither WebGL nor a 2D canvas): " + why);
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) log::info(std::string("web: renderer ") + info.name);
-    draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Window);
+    if (canvas_)
+      draw_ = std::make_unique<CanvasRenderer>(renderer_, canvas_);
+    else
+      draw_ = std::make_unique<backends::SdlRenderer>(renderer_, backends::SdlRenderer::Mode::Window);
     readSizes();
   }
 
   ~WebBackend() override {
     draw_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (canvas_) SDL_FreeSurface(canvas_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -139,8 +152,50 @@ class WebBackend : public Backend {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     events_.setWindowSize(w, h);
+    if (canvas_) {
+      // The surface follows the canvas: a new one, and the textures made again on its renderer.
+      int pw = 0, ph = 0;
+      SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+      if ((pw != canvas_->w || ph != canvas_->h) && pw > 0 && ph > 0 && draw_) {
+        auto& canvas = static_cast<CanvasRenderer&>(*draw_);
+        canvas.forgetTextures();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(canvas_);
+        canvas_ = nullptr;
+        if (!makeCanvasSurface()) throw std::runtime_error(std::string("cannot draw in the page: ") + SDL_GetError());
+        canvas.remakeTextures(renderer_, canvas_);
+      }
+    }
     SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
   }
+
+  // The software renderer's surface, as large as the canvas in pixels; false when it fails.
+  bool makeCanvasSurface() {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    // In memory R, G, B, A: the order of the 2D context's image data.
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pw), std::max(1, ph), 32, SDL_PIXELFORMAT_ABGR8888);
+    if (canvas_) renderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    return renderer_ != nullptr;
+  }
+
+  // Without WebGL: each finished frame goes from the surface onto the canvas.
+  class CanvasRenderer : public backends::SdlRenderer {
+   public:
+    CanvasRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+        : SdlRenderer(renderer, Mode::Surface, surface), shown_(surface) {}
+    void endFrame() override {
+      SdlRenderer::endFrame();
+      putFrameOnCanvas(shown_->pixels, shown_->w, shown_->h);
+    }
+    int remakeTextures(SDL_Renderer* renderer, SDL_Surface* surface) {
+      shown_ = surface;
+      return SdlRenderer::remakeTextures(renderer, surface);
+    }
+
+   private:
+    SDL_Surface* shown_;
+  };
 
   // The context is back: a new SDL renderer on it, and every texture made again in place.
   void remakeRenderer() {
@@ -169,6 +224,7 @@ class WebBackend : public Backend {
     log::info("web: the WebGL context is back; " + std::to_string(made) + " textures made again (renderer " + name + ")");
   }
 
+  SDL_Surface* canvas_ = nullptr;  // without WebGL: what the software renderer draws into
   bool outputLost_ = false;
   bool away_ = false;
   bool contextLost_ = false;

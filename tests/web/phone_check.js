@@ -33,10 +33,15 @@ function getJson(port, p) {
   });
 }
 
+// Every browser started, so a failed case leaves none behind on its profile.
+const started = new Set();
+
 // A browser on a profile folder (kept between launches: two visits share it).
 async function launch(profile, extra = []) {
   const chrome = spawn(browser, [...flags, ...extra, `--user-data-dir=${profile}`, '--remote-debugging-port=0',
                                  '--window-size=844,390', 'about:blank'], {stdio: ['ignore', 'ignore', 'pipe']});
+  started.add(chrome);
+  chrome.on('exit', () => started.delete(chrome));
   let log = '';
   const port = await new Promise((resolve, reject) => {
     const t = setTimeout(() => reject(new Error('Chromium did not start')), 30000);
@@ -160,7 +165,14 @@ const cases = {
     await b.until('navigator.serviceWorker.ready.then(() => true)', 60000, 'the service worker');
     await b.until(`caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))
                      .then((all) => all.flat().some((r) => /index\\.wasm/.test(r.url)))`, 120000, 'the precache');
-    await b.until(`${kStored}.then((s) => s && /"volume": ?0.8/.test(s.text))`, 20000, 'the turned down volume in storage');
+    // The phone's picture package is kept, the other one is not fetched.
+    await b.until(`caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))
+                     .then((all) => all.flat().some((r) => /brunt-data-x2\\.data/.test(r.url)))`, 120000,
+                  'the double-size picture package in the cache');
+    const plain = await b.evaluate(`caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))
+                     .then((all) => all.flat().filter((r) => /brunt-data-plain/.test(r.url)).map((r) => r.url))`);
+    check(plain.length === 0, 'a phone of ratio 3 cached the plain pictures too: ' + plain.join(' '));
+    await b.until(`${kStored}.then((s) => s && /"volume":\\s*0\\.8/.test(s.text))`, 20000, 'the turned down volume in storage');
     // As an earlier build left it: no permission bits at all.
     await b.evaluate(`new Promise((resolve) => {
       const open = indexedDB.open('/save');
@@ -185,6 +197,21 @@ const cases = {
     const blank = blankness(shot);
     check(!blank, 'the second visit: ' + blank);
     return 'the second visit started on the first one\'s save (left with mode 0) and shows the game';
+  },
+
+  // A start that fails says why in the page instead of leaving it black.
+  async failed_start() {
+    const b = await launch(profile('failed'));
+    await b.phone();
+    await b.open(query({start: 'nosuchscene'}));
+    const status = await b.done();
+    const shown = await b.evaluate(`(() => { const s = document.getElementById('status');
+                                             return getComputedStyle(s).display !== 'none' && s.textContent; })()`);
+    await b.shot('failed_start');
+    await b.close();
+    check(status !== '0', 'a start on a scene that does not exist ended with status 0');
+    check(shown && /nosuchscene/.test(shown), 'the page does not say why the start failed: "' + shown + '"');
+    return 'the page shows "' + shown.replace(/\s+/g, ' ').slice(0, 120) + '"';
   },
 
   // Offline after the first visit: the service worker serves the page and its data.
@@ -259,13 +286,13 @@ const cases = {
     const notice = b.console.find((l) => /the save was not kept: the browser storage is full/.test(l));
     await b.evaluate('window.refuseStorage = false');
     const status = await b.done();
-    const stored = await b.until(`${kStored}.then((s) => s && /"volume": ?0.8/.test(s.text) && s.text)`, 20000,
+    const stored = await b.until(`${kStored}.then((s) => s && /"volume":\\s*0\\.8/.test(s.text) && s.text)`, 20000,
                                  'the later save in storage').catch((e) => String(e));
     const running = await b.evaluate('brunt.status');
     await b.close();
     check(notice, 'the game did not take the refusal as a failed save: ' + b.console.filter((l) => /save/.test(l)).join(' | '));
     check(status === '0', 'the page ended with status ' + status + ' ' + running);
-    check(/"volume": ?0.8/.test(stored), 'the later save did not reach the storage: ' + stored);
+    check(/"volume":\s*0\.8/.test(stored), 'the later save did not reach the storage: ' + stored);
     return 'notice shown (phone_quota_notice.png), the game played on, the later save is in storage';
   },
 
@@ -314,6 +341,8 @@ const cases = {
     await b.close();
     check(paused === '0', 'the run did not wait while the context was lost (isPlaying ' + paused + ')');
     check(playing === '1', 'a tap after the restore did not take the run on (isPlaying ' + playing + ')');
+    const missing = b.console.filter((l) => /picture (not found|unreadable)/.test(l));
+    check(missing.length === 0, 'pictures are missing: ' + missing.slice(0, 3).join(' | '));
     check(remade, 'the game did not make its textures again: ' + b.console.filter((l) => /WebGL/.test(l)).join(' | '));
     check(framesAfter > framesAtRestore + 20, `the frames stopped after the restore (${framesAtRestore} then ${framesAfter})`);
     const blank = blankness(shot);
@@ -330,6 +359,9 @@ const cases = {
     await b.close();
     check(status === '0', 'ended with status ' + status + ': ' + b.console.slice(-3).join(' | '));
     check(b.console.some((l) => /software renderer/.test(l)), 'the log does not say it draws without WebGL');
+    // The pictures of the device's own package, not their stand-ins.
+    const missing = b.console.filter((l) => /picture (not found|unreadable)/.test(l));
+    check(missing.length === 0, 'without WebGL pictures are missing: ' + missing.slice(0, 3).join(' | '));
     const blank = blankness(shot);
     check(!blank, 'without WebGL: ' + blank);
     return 'first frame and the game drawn by the software renderer, said in the log';
@@ -340,15 +372,19 @@ const cases = {
     const b = await launch(profile('figures'));
     await b.phone();
     await b.open(query({start: 'route66', frames: '450', input: input(['30 press btJump', '90 key Right'])}));
+    // In the run (from frame 30 on), the screen is kept awake where the browser offers it.
+    await b.until('brunt.frameMs.length > 150', 60000, '150 frames');
+    const awake = await b.evaluate('navigator.wakeLock ? brunt.screenKeptAwake : "no Screen Wake Lock here"');
     const status = await b.done();
     const r = await b.evaluate('({work: brunt.frameMs, between: brunt.animationFrameMs})');
     await b.shot('run');
     await b.close();
     check(status === '0', 'ended with status ' + status);
+    check(awake !== false, 'the screen is not kept awake during the run');
     const q = (a, f) => { const s = a.slice().sort((x, y) => x - y); return s.length ? s[Math.min(s.length - 1, Math.floor(f * s.length))] : NaN; };
     return `a Road 66 run at 844 x 390 x 3: the game's work ${q(r.work, 0.5).toFixed(2)} ms a frame (median, 95 % within ` +
       `${q(r.work, 0.95).toFixed(2)}), the browser's animation frames ${q(r.between, 0.5).toFixed(1)} ms apart ` +
-      `(median, 95 % within ${q(r.between, 0.95).toFixed(1)}, ${r.between.length} intervals)`;
+      `(median, 95 % within ${q(r.between, 0.95).toFixed(1)}, ${r.between.length} intervals); screen kept awake: ${awake}`;
   },
 };
 
@@ -363,6 +399,10 @@ const cases = {
     } catch (e) {
       failures.push(name);
       console.log(`phone: ${name} FAILED: ${e && e.message || e}`);
+    }
+    for (const chrome of started) {
+      chrome.kill('SIGKILL');
+      await new Promise((r) => { if (chrome.exitCode !== null || chrome.signalCode) r(); else chrome.on('exit', r); });
     }
   }
   process.exit(failures.length ? 1 : 0);
