@@ -251,31 +251,53 @@ BENCH_ISA void blendFlat(uint32_t* dst, const uint32_t* src, size_t n) {
 }
 
 struct Floor {
+  // Four screens of source: a frame's copied and blended pixels each read pixels of their
+  // own, as the pictures' are (about 2.5 screens a frame).
   std::vector<uint32_t> screen, source;
-  explicit Floor(Size size) : screen(static_cast<size_t>(size.w) * size.h), source(screen.size() * 2) {
+  explicit Floor(Size size) : screen(static_cast<size_t>(size.w) * size.h), source(screen.size() * 4) {
     for (size_t i = 0; i < source.size(); ++i)
       source[i] = static_cast<uint32_t>((i * 2654435761u) ^ (i << 24));  // every alpha
     std::memset(screen.data(), 1, screen.size() * 4);
   }
   // The frame's pixel counts, in passes over the screen (a count above one screen goes on
-  // from the start).
+  // from the start), the source read on from where the last pass ended.
   void run(const Pixels& p) {
     const size_t n = screen.size();
+    size_t from = 0;
+    auto take = [&](size_t k) {
+      if (from + k > source.size()) from = 0;
+      const uint32_t* at = source.data() + from;
+      from += k;
+      return at;
+    };
     std::memset(screen.data(), 0, static_cast<size_t>(p.cleared) * 4);
     for (size_t left = static_cast<size_t>(p.copied); left > 0;) {
       const size_t k = std::min(left, n);
-      std::memcpy(screen.data(), source.data() + (left & 1023), k * 4);
+      std::memcpy(screen.data(), take(k), k * 4);
       left -= k;
     }
     for (size_t left = static_cast<size_t>(p.blended); left > 0;) {
       const size_t k = std::min(left, n);
-      blendFlat(screen.data(), source.data() + n - (left & 1023), k);
+      blendFlat(screen.data(), take(k), k);
       left -= k;
     }
     benchmark::DoNotOptimize(screen.data());
     benchmark::ClobberMemory();
   }
 };
+
+// In the window, between two frames the present hands the frame to the display and the rest
+// of the machine runs: what a frame reads comes from memory, not from the caches. Both the
+// draw and the floor start each frame so, the caches filled with other bytes (outside the
+// timing).
+void coolCaches(benchmark::State& state) {
+  static std::vector<uint64_t> other(size_t{64} << 17);  // 64 MiB, twice the largest cache here
+  state.PauseTiming();
+  for (size_t i = 0; i < other.size(); i += 8) other[i] += i;
+  benchmark::DoNotOptimize(other.data());
+  benchmark::ClobberMemory();
+  state.ResumeTiming();
+}
 
 // A run of Road 66 played to its recorded frames at one size, kept for every benchmark.
 struct RunFrames {
@@ -347,7 +369,10 @@ void BM_RunFrameDraw(benchmark::State& state) {
     return;
   }
   size_t i = 0;
-  for (auto _ : state) run.draw(i++);
+  for (auto _ : state) {
+    coolCaches(state);
+    run.draw(i++);
+  }
   state.counters["quads"] = static_cast<double>(run.backend->draw().quadsThisFrame());
   state.counters["blended"] = run.mean.blended;
   state.counters["copied"] = run.mean.copied;
@@ -359,7 +384,10 @@ void BM_RunFrameFloor(benchmark::State& state) {
   RunFrames& run = runAt(index);
   Floor floor(kSizes[index]);
   size_t i = 0;
-  for (auto _ : state) floor.run(run.pixels[i++ % run.pixels.size()]);
+  for (auto _ : state) {
+    coolCaches(state);
+    floor.run(run.pixels[i++ % run.pixels.size()]);
+  }
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
