@@ -7,13 +7,15 @@
 // again and again. The floor is what the same frames cost at the least: their pixels counted
 // (cleared, copied from opaque pictures, blended from see-through ones) and pushed through a
 // plain clear, copy and blend of as many pixels between flat buffers in the same run.
-// The ratio draw / floor is printed at the end.
+// The medians of the draw, of its floor and of their ratio frame by frame are printed at the
+// end.
 //
 //   cmake --build <dir> --target run_draw_bench && <dir>/bench/run_draw_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -251,31 +253,53 @@ BENCH_ISA void blendFlat(uint32_t* dst, const uint32_t* src, size_t n) {
 }
 
 struct Floor {
+  // Four screens of source: a frame's copied and blended pixels each read pixels of their
+  // own, as the pictures' are (about 2.5 screens a frame).
   std::vector<uint32_t> screen, source;
-  explicit Floor(Size size) : screen(static_cast<size_t>(size.w) * size.h), source(screen.size() * 2) {
+  explicit Floor(Size size) : screen(static_cast<size_t>(size.w) * size.h), source(screen.size() * 4) {
     for (size_t i = 0; i < source.size(); ++i)
       source[i] = static_cast<uint32_t>((i * 2654435761u) ^ (i << 24));  // every alpha
     std::memset(screen.data(), 1, screen.size() * 4);
   }
   // The frame's pixel counts, in passes over the screen (a count above one screen goes on
-  // from the start).
+  // from the start), the source read on from where the last pass ended.
   void run(const Pixels& p) {
     const size_t n = screen.size();
+    size_t from = 0;
+    auto take = [&](size_t k) {
+      if (from + k > source.size()) from = 0;
+      const uint32_t* at = source.data() + from;
+      from += k;
+      return at;
+    };
     std::memset(screen.data(), 0, static_cast<size_t>(p.cleared) * 4);
     for (size_t left = static_cast<size_t>(p.copied); left > 0;) {
       const size_t k = std::min(left, n);
-      std::memcpy(screen.data(), source.data() + (left & 1023), k * 4);
+      std::memcpy(screen.data(), take(k), k * 4);
       left -= k;
     }
     for (size_t left = static_cast<size_t>(p.blended); left > 0;) {
       const size_t k = std::min(left, n);
-      blendFlat(screen.data(), source.data() + n - (left & 1023), k);
+      blendFlat(screen.data(), take(k), k);
       left -= k;
     }
     benchmark::DoNotOptimize(screen.data());
     benchmark::ClobberMemory();
   }
 };
+
+// In the window, between two frames the present hands the frame to the display and the rest
+// of the machine runs: what a frame reads comes from memory, not from the caches. Both the
+// draw and the floor start each frame so, the caches filled with other bytes (outside the
+// timing).
+void coolCaches(benchmark::State& state) {
+  static std::vector<uint64_t> other(size_t{64} << 17);  // 64 MiB, twice the largest cache here
+  state.PauseTiming();
+  for (size_t i = 0; i < other.size(); i += 8) other[i] += i;
+  benchmark::DoNotOptimize(other.data());
+  benchmark::ClobberMemory();
+  state.ResumeTiming();
+}
 
 // A run of Road 66 played to its recorded frames at one size, kept for every benchmark.
 struct RunFrames {
@@ -340,73 +364,85 @@ RunFrames& runAt(int index) {
   return *r;
 }
 
-void BM_RunFrameDraw(benchmark::State& state) {
-  RunFrames& run = runAt(static_cast<int>(state.range(0)));
+// Every iteration draws a recorded frame and then runs the floor of the same frame, both
+// timed here, so that a busy machine weighs on the two alike; the benchmark's own time is the
+// draw's.
+struct Paired {
+  std::vector<double> draw, floor, ratio;  // ms, ms, draw / floor
+};
+Paired& pairedAt(int index) {
+  static Paired paired[3];
+  return paired[index];
+}
+
+void BM_RunFrame(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  RunFrames& run = runAt(index);
   if (run.pixels.empty()) {
     state.SkipWithError("no run frame was recorded");
     return;
   }
+  Floor floor(kSizes[index]);
+  Paired& paired = pairedAt(index);
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   size_t i = 0;
-  for (auto _ : state) run.draw(i++);
+  for (auto _ : state) {
+    coolCaches(state);
+    const auto t0 = Clock::now();
+    run.draw(i);
+    const auto t1 = Clock::now();
+    coolCaches(state);
+    const auto t2 = Clock::now();
+    floor.run(run.pixels[i % run.pixels.size()]);
+    const auto t3 = Clock::now();
+    ++i;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    paired.draw.push_back(ms(t1 - t0));
+    paired.floor.push_back(ms(t3 - t2));
+    paired.ratio.push_back(ms(t1 - t0) / std::max(1e-6, ms(t3 - t2)));
+  }
   state.counters["quads"] = static_cast<double>(run.backend->draw().quadsThisFrame());
   state.counters["blended"] = run.mean.blended;
   state.counters["copied"] = run.mean.copied;
   state.counters["stretchedMiB"] = static_cast<double>(run.backend->draw().stretchedBytes()) / (1 << 20);
 }
+BENCHMARK(BM_RunFrame)
+    ->ArgName("size")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-void BM_RunFrameFloor(benchmark::State& state) {
-  const int index = static_cast<int>(state.range(0));
-  RunFrames& run = runAt(index);
-  Floor floor(kSizes[index]);
-  size_t i = 0;
-  for (auto _ : state) floor.run(run.pixels[i++ % run.pixels.size()]);
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-  b->ArgName("size");
-  for (int i = 0; i < 3; ++i) b->Arg(i);
-  b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void printRatios() {
+  std::printf("\nRoad 66 run frame, medians of every frame drawn (ms): draw, its floor, draw / floor\n");
+  for (int i = 0; i < 3; ++i) {
+    const Paired& p = pairedAt(i);
+    if (p.draw.empty()) continue;
+    const auto& mean = runAt(i).mean;
+    std::printf("%4d x %-4d  draw %6.3f  floor %6.3f  ratio %4.2fx   (%zu frames; screens a frame: %.2f blended, "
+                "%.2f copied, %.2f cleared)\n",
+                kSizes[i].w, kSizes[i].h, median(p.draw), median(p.floor), median(p.ratio), p.draw.size(), mean.blended,
+                mean.copied, mean.cleared);
+  }
 }
-BENCHMARK(BM_RunFrameDraw)->Apply(sizes);
-BENCHMARK(BM_RunFrameFloor)->Apply(sizes);
-
-// Keeps the medians to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs)
-      if (run.aggregate_name == "median" || (run.aggregate_name.empty() && !medians_.count(key(run))))
-        medians_[key(run)] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios() const {
-    std::printf("\nRoad 66 run frame, medians (ms): draw, floor, draw / floor\n");
-    for (int i = 0; i < 3; ++i) {
-      const auto d = medians_.find("BM_RunFrameDraw/size:" + std::to_string(i));
-      const auto f = medians_.find("BM_RunFrameFloor/size:" + std::to_string(i));
-      if (d == medians_.end() || f == medians_.end() || f->second <= 0) continue;
-      const auto& mean = runAt(i).mean;
-      std::printf("%4d x %-4d  draw %6.3f  floor %6.3f  ratio %4.2fx   (screens a frame: %.2f blended, %.2f copied, "
-                  "%.2f cleared)\n",
-                  kSizes[i].w, kSizes[i].h, d->second, f->second, d->second / f->second, mean.blended, mean.copied,
-                  mean.cleared);
-    }
-  }
-
- private:
-  static std::string key(const Run& run) { return run.run_name.function_name + "/" + run.run_name.args; }
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   SDL_SetMainReady();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  benchmark::RunSpecifiedBenchmarks();
+  printRatios();
   benchmark::Shutdown();
   return 0;
 }

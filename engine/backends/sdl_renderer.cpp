@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "backends/sdl_renderer_blit.hpp"
 #include "engine/log.hpp"
 #include "src/core/picture_fault.hpp"
 
@@ -110,6 +111,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Mode mode, SDL_Surface* surface
   SDL_RendererInfo info;
   const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
   stretchOnce_ = mode_ == Mode::Window && software;
+  software_ = software;
   // A graphics card takes the pictures in any layout (and the browser has no decode thread
   // to spend on a conversion): they stay as decoded.
   if (!software) {
@@ -147,6 +149,7 @@ std::shared_ptr<Texture> SdlRenderer::wrap(SDL_Texture* texture, bool opaque) {
 void SdlRenderer::forgetTextures() {
   for (SdlTexture* t : book_->live) {
     t->texture = nullptr;
+    t->pixels = nullptr;  // they were the texture's
     t->stretched.clear();
   }
   book_->holders.clear();
@@ -210,7 +213,19 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(DecodedPicture& decoded) {
     why_ = d.why;
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+  SDL_Texture* texture = nullptr;
+  const Uint32 format = d.surface->format->format;
+  if (software_ && (format == opaqueFormat_ || format == blendFormat_)) {
+    // A streaming texture of the software renderer is a surface whose pixels stay where its
+    // lock shows them: the blitter reads them there.
+    texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, d.surface->w, d.surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, d.surface->pixels, d.surface->pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer_, d.surface);
+  }
   if (!texture) {
     why_ = std::string("too large for the graphics card: ") + SDL_GetError();
     return nullptr;
@@ -218,8 +233,18 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(DecodedPicture& decoded) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   auto made = wrap(texture, d.opaque);
-  static_cast<SdlTexture&>(*made).picture = true;
-  static_cast<SdlTexture&>(*made).file = d.file;
+  auto& t = static_cast<SdlTexture&>(*made);
+  t.picture = true;
+  t.file = d.file;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (software_ && (format == opaqueFormat_ || format == blendFormat_) &&
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    SDL_UnlockTexture(texture);
+    t.pixels = static_cast<const uint8_t*>(pixels);
+    t.pitch = pitch;
+    t.format = format;
+  }
   return made;
 }
 
@@ -258,6 +283,22 @@ void SdlRenderer::beginFrame(Color clear) {
   SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sdlPending_ = true;
+  // The software renderer draws into the window's surface (or the offscreen one): the
+  // blitter writes the same pixels, in the frame's layout and within the frame's size.
+  frameSurface_ = nullptr;
+  if (software_) {
+    SDL_Surface* target = surface_;
+    if (!target) {
+      SDL_RenderFlush(renderer_);  // the renderer takes the window's surface of the moment
+      sdlPending_ = false;
+      if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(window);
+    }
+    if (target && target->w == targetW_ && target->h == targetH_ && target->format->BytesPerPixel == 4 &&
+        (target->format->format == opaqueFormat_ || target->format->format == blendFormat_) &&
+        !SDL_MUSTLOCK(target))
+      frameSurface_ = target;
+  }
 }
 
 bool SdlRenderer::beginStill(Color clear) {
@@ -275,6 +316,7 @@ bool SdlRenderer::beginStill(Color clear) {
     return false;
   }
   quads_ = 0;
+  frameSurface_ = nullptr;  // a still is a texture of SDL's own
   targetW_ = std::max(1, w);
   targetH_ = std::max(1, h);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -380,6 +422,49 @@ bool SdlRenderer::drawStretched(const SdlTexture& t, float sx, float sy, float s
   return true;
 }
 
+bool SdlRenderer::drawDirect(const SdlTexture& t, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
+                             SDL_Color color) {
+  // Upright and not mirrored, at the picture's own size, placed as SDL's software renderer
+  // places a rectangle (truncated toward zero).
+  const Vec2 &a = corners[0], &c = corners[2];
+  if (a.y != corners[1].y || c.x != corners[1].x || c.y != corners[3].y || a.x != corners[3].x || c.x <= a.x ||
+      c.y <= a.y)
+    return false;
+  SDL_Rect d{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(c.x - a.x), static_cast<int>(c.y - a.y)};
+  SDL_Rect s{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+             static_cast<int>(std::lround(sh))};
+  if (s.w != d.w || s.h != d.h || s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > t.width ||
+      s.y + s.h > t.height)
+    return false;
+  // Same source rectangle from the texture coordinates as SDL would take: only whole pixels.
+  if (std::abs(sx - static_cast<float>(s.x)) > 1e-3f || std::abs(sy - static_cast<float>(s.y)) > 1e-3f ||
+      std::abs(sw - static_cast<float>(s.w)) > 1e-3f || std::abs(sh - static_cast<float>(s.h)) > 1e-3f)
+    return false;
+  SDL_Rect area{0, 0, frameSurface_->w, frameSurface_->h}, shown;
+  if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return true;
+  if (!SDL_IntersectRect(&d, &area, &shown)) return true;
+  if (sdlPending_) {
+    SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+  }
+  const blit::SourceRows src{t.pixels + static_cast<ptrdiff_t>(s.y + shown.y - d.y) * t.pitch + 4 * (s.x + shown.x - d.x),
+                             t.pitch};
+  const blit::Rows dst{static_cast<uint8_t*>(frameSurface_->pixels) + static_cast<ptrdiff_t>(shown.y) * frameSurface_->pitch +
+                           4 * shown.x,
+                       frameSurface_->pitch};
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  if (t.opaque && plain) {
+    blit::copy(src, dst, shown.w, shown.h);
+  } else {
+    const SDL_PixelFormat* f = frameSurface_->format;
+    // The tint in the picture's layout: its colour bytes sit where the frame's do.
+    const uint32_t tint = ((static_cast<uint32_t>(color.r) << f->Rshift) | (static_cast<uint32_t>(color.g) << f->Gshift) |
+                           (static_cast<uint32_t>(color.b) << f->Bshift) | (static_cast<uint32_t>(color.a) << 24));
+    blit::blend(src, dst, shown.w, shown.h, tint, t.opaque);
+  }
+  return true;
+}
+
 bool SdlRenderer::makeRoom(size_t bytes) {
   StretchBook& book = *book_;
   if (book.bytes + bytes <= book.bound) return true;
@@ -414,8 +499,13 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
   }
   SDL_Texture* sdlTexture = nullptr;
   if (const auto* t = dynamic_cast<const SdlTexture*>(texture); t && t->texture && t->width > 0 && t->height > 0) {
+    if (frameSurface_ && t->pixels && drawDirect(*t, sx, sy, sw, sh, corners, color)) {
+      ++quads_;
+      return;
+    }
     if (stretchOnce_ && t->picture && drawStretched(*t, sx, sy, sw, sh, corners, color)) {
       ++quads_;
+      sdlPending_ = true;
       return;
     }
     sdlTexture = t->texture;
@@ -432,6 +522,7 @@ void SdlRenderer::drawQuad(const Texture* texture, float sx, float sy, float sw,
   // past its target (a newspaper page coming in tilted at twice its size): such a quad is
   // cut to the target first. Its corners are an affine image of a rectangle, so texture
   // places interpolated along its edges stay exact.
+  sdlPending_ = true;
   if (!sdlTexture || axisAligned(corners) ||
       inside(corners, static_cast<float>(targetW_), static_cast<float>(targetH_))) {
     SDL_RenderGeometry(renderer_, sdlTexture, v, 4, kIndices, 6);

@@ -38,6 +38,10 @@ struct SdlTexture : Texture {
   // the software renderer does several times faster (backdrops fill the whole screen).
   bool opaque = false;
   bool picture = false;  // made of a picture file (not a text, not a still)
+  // With the software renderer: the texture's own pixels, read by the renderer's blitter.
+  const uint8_t* pixels = nullptr;
+  int pitch = 0;
+  Uint32 format = 0;
   // A window's software renderer draws a picture at another size than its own (a display
   // scale that is not 2) through a bilinear stretch into a scratch surface, then blends
   // that: every frame, for every quad. A part of the picture shown at the same size two
@@ -114,6 +118,10 @@ class SdlRenderer : public Renderer {
   // false when this quad is not one for it (the caller draws it as any other).
   bool drawStretched(const SdlTexture& t, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
                      SDL_Color color);
+  // Draws an upright picture quad at the picture's own size straight into the frame (see
+  // sdl_renderer_blit.hpp); false when this quad is not one for it.
+  bool drawDirect(const SdlTexture& t, float sx, float sy, float sw, float sh, const Vec2 (&corners)[4],
+                  SDL_Color color);
   bool savePng(SDL_Surface* frame, const std::filesystem::path& png);
   SDL_Renderer* renderer_;
   Mode mode_;
@@ -123,6 +131,9 @@ class SdlRenderer : public Renderer {
   bool framePresented_ = false;  // something was drawn since the start
   int quads_ = 0;
   bool stretchOnce_ = false;  // a window's software renderer (see SdlTexture::Stretched)
+  bool software_ = false;     // SDL's software renderer: pictures keep their pixels at hand
+  SDL_Surface* frameSurface_ = nullptr;  // what this frame draws into, when the blitter may write it
+  bool sdlPending_ = false;   // SDL has drawing queued that must land before the blitter's
   uint64_t frame_ = 0;        // frames ended so far
   SDL_Rect clip_{0, 0, 0, 0};
   bool clipped_ = false;

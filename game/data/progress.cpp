@@ -107,9 +107,11 @@ int Progress::purchases() const {
   return static_cast<int>(counter(Achievement::LoadsOfMoney));
 }
 
-void Progress::useUp(Item oneShot) {
+bool Progress::useUp(Item oneShot) {
   const ItemInfo& info = itemInfo(oneShot);
-  if (info.kind == ItemKind::OneShot && box_.number(info.key, 0) == 1) box_.store(info.key, 0.0);
+  if (info.kind != ItemKind::OneShot || box_.number(info.key, 0) != 1) return false;
+  box_.store(info.key, 0.0);
+  return true;
 }
 
 bool Progress::completed(const CourseRecord& course) const {

@@ -229,7 +229,8 @@ class Progress {
   Purchase buy(Item item);
   int purchases() const;  // numberBuy
   // A held one-shot used in a run is gone (buyable again); one not held stays as it is.
-  void useUp(Item oneShot);
+  // True when it was held.
+  bool useUp(Item oneShot);
 
   // Courses.
   bool completed(const CourseRecord& course) const;

@@ -46,13 +46,16 @@ void RunScene::frameStep() { update(*v_); }
 void RunScene::exited() {
   RunContext& ctx = *v_;
   // An item used in this run is gone; one bought and not used waits for the next run. A
-  // course that reads no upgrades had no items to use.
+  // course that reads no upgrades had no items to use. The end of the run saved the rest:
+  // with no item to take away there is nothing to write (a save waits for the disk, and
+  // this is the frame of the tap on Retry).
   Progress progress{ctx.shared.gameData};
+  bool usedUp = false;
   if (ctx.course.readsUpgrades) {
-    if (!ctx.state.hasDynamite) progress.useUp(Item::Dynamite);
-    if (!ctx.state.hasBoost) progress.useUp(Item::Boost);
+    if (!ctx.state.hasDynamite) usedUp |= progress.useUp(Item::Dynamite);
+    if (!ctx.state.hasBoost) usedUp |= progress.useUp(Item::Boost);
   }
-  progress.save();
+  if (usedUp) progress.save();
 }
 
 void registerRunScenes(engine::Engine& engine, const std::shared_ptr<Shared>& shared) {

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "app_test_support.hpp"
 #include "backends/sdl_renderer.hpp"
+#include "backends/sdl_renderer_blit.hpp"
 
 namespace brunt::app {
 namespace {
@@ -127,6 +130,47 @@ TEST(SdlRendererStretchedCopies, StayWithinTheirBoundInBytes) {
   pictures[0][1].reset();
   pictures[0][2].reset();
   EXPECT_EQ(bounded.draw->stretchedBytes(), 0u);
+}
+
+// The blitter against the blend worked out in floating point: every alpha, tints and fades,
+// rows of every length up to two of its four-pixel steps and a tail, opaque sources whose top
+// byte is junk. A channel off by more than the rounding, or one taken from its neighbour,
+// shows at once.
+TEST(SdlRendererBlit, BlendsEveryAlphaAsTheFormulaRoundedAndCopiesAsIs) {
+  struct Case {
+    uint32_t tint;  // 0xAARRGGBB
+    bool opaque;
+  };
+  for (const Case c : {Case{0xffffffffu, false}, Case{0x80ffffffu, false}, Case{0xff40a0ffu, false},
+                       Case{0x33ffffffu, true}, Case{0xffffffffu, true}}) {
+    for (int w = 1; w <= 11; ++w) {
+      std::vector<uint32_t> src(static_cast<size_t>(w) * 256), dst(src.size()), want(src.size());
+      for (size_t i = 0; i < src.size(); ++i) {
+        const uint32_t alpha = static_cast<uint32_t>(i % 256);
+        src[i] = (alpha << 24) | static_cast<uint32_t>((i * 0x9e3779b1u) & 0xffffff);
+        dst[i] = 0xff000000u | static_cast<uint32_t>((i * 0x85ebca6bu) & 0xffffff);
+        const double a = (c.opaque ? 255.0 : alpha) * (c.tint >> 24) / 255.0 / 255.0;
+        uint32_t out = 0;
+        for (int shift : {0, 8, 16}) {
+          const double s = ((src[i] >> shift) & 0xff) * ((c.tint >> shift) & 0xff) / 255.0, d = (dst[i] >> shift) & 0xff;
+          out |= static_cast<uint32_t>(std::lround(s * a + d * (1 - a))) << shift;
+        }
+        want[i] = out;
+      }
+      engine::backends::blit::blend({reinterpret_cast<const uint8_t*>(src.data()), 4 * w},
+                                    {reinterpret_cast<uint8_t*>(dst.data()), 4 * w}, w, 256, c.tint, c.opaque);
+      for (size_t i = 0; i < src.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+          const int got = static_cast<int>((dst[i] >> shift) & 0xff), expected = static_cast<int>((want[i] >> shift) & 0xff);
+          ASSERT_LE(std::abs(got - expected), 1) << std::hex << "tint " << c.tint << " width " << std::dec << w
+                                                 << " pixel " << i << " shift " << shift;
+        }
+    }
+  }
+  const uint32_t src[5] = {1, 2, 3, 4, 5};
+  uint32_t dst[5] = {};
+  engine::backends::blit::copy({reinterpret_cast<const uint8_t*>(src), 20}, {reinterpret_cast<uint8_t*>(dst), 20}, 5, 1);
+  EXPECT_EQ(std::vector<uint32_t>(dst, dst + 5), std::vector<uint32_t>(src, src + 5));
 }
 
 }  // namespace
