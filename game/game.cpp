@@ -31,6 +31,7 @@ void registerAll(engine::Engine& engine, const std::shared_ptr<Shared>& shared) 
   scenes.registerScene("wacknerd", newScene<WacknerdScene>(shared));
   scenes.registerScene("bruntfall", newScene<BruntFallScene>(shared));
   scenes.registerScene("option", newScene<OptionScene>(shared));
+  scenes.registerScene("settings", newScene<SettingsScene>(shared));
   scenes.registerScene("story", makeSequenceScene(shared, storySequence()));
   scenes.registerScene("ending", makeSequenceScene(shared, endingSequence()));
   scenes.registerScene("newspaper", makeSequenceScene(shared, newspaperSequence()));

@@ -154,6 +154,7 @@ class WindowBackend : public Backend {
     }
   }
 
+  bool fullscreen() const override { return isFullscreen(); }
   bool canRumble() const override { return events_.canRumble(); }
   void rumble(float strength, int ms) override { events_.rumble(strength, ms); }
 

@@ -8,5 +8,6 @@ class CarteScene;        // "carte"
 class ShopScene;         // "shop"
 class AchievementScene;  // "achievement"
 class OptionScene;       // "option"
+class SettingsScene;     // "settings"
 
 }  // namespace brunt::game

@@ -24,6 +24,7 @@ constexpr float kSliderY = 74;
 constexpr float kButtonBeside = 87 + 24;  // the plus and minus buttons from the slider's middle
 constexpr float kCaptionBelow = 36;       // a caption's middle under its control's middle
 constexpr float kTutorialY = 185, kNewsY = 270;
+constexpr float kSettingsFromRight = 12 + 95 / 2.0f;
 constexpr TextStyle kCaption{"Umbrage", 20, {0.17f, 0.15f, 0.19f, 1}};
 
 // The stored volume as tenths: rounded to the nearest tenth and kept within 0..1. A value
@@ -68,6 +69,10 @@ class OptionScene : public SceneTemplate<OptionVisit> {
     place.image("background", "interface/wall.png", engine::kWidestContent, 384, {.x = cx, .y = screen.centerY()});
     place.image("btBack", "interface/btBack.png", 60, 61, {.x = screen.leftEdge() + 30, .y = screen.topEdge() + 30.5f})
         ->addTouchListener([this](const engine::TouchEvent&) { return goBack(); });
+    // The settings page, in the top right corner as the way back is in the top left.
+    engine::Image* settings = place.image("btSettings", "interface/btSettings.png", 95, 30, {.x = cx, .y = 30});
+    settings->addTapListener([this](const engine::TapEvent&) { return goSettings(); });
+    display.pin(*settings, {engine::HEdge::Right, -kSettingsFromRight, engine::VEdge::Top, 30});
 
     place.image("moin", "interface/volume/moin.png", 34, 34, {.x = cx - kButtonBeside, .y = kSliderY})
         ->addTapListener([this](const engine::TapEvent&) { return moinVolume(); });
@@ -138,6 +143,13 @@ class OptionScene : public SceneTemplate<OptionVisit> {
     if (!sceneReady(*shared_, "tutorial")) return true;
     stopMenuMusic(*shared_);
     v_->visit.leave("tutorial", {engine::Effect::Fade, kFadeOutMs});
+    return true;
+  }
+
+  bool goSettings() {
+    if (!live()) return false;
+    shared_->engine.audio().play(v_->click);
+    v_->visit.leave("settings", {engine::Effect::SlideUp, kSlideToMenuMs});
     return true;
   }
 

@@ -24,6 +24,9 @@ class Backend {
   // `screen`); window size changes update the output size.
   virtual void pumpEvents(Input& input, const Screen& screen) = 0;
   virtual void toggleFullscreen() {}
+  // Whether the output fills the screen now (the window fullscreen, the page in the
+  // browser's fullscreen); false for the headless backends.
+  virtual bool fullscreen() const { return false; }
   // Asks for a new output size (a replayed window resize); false when this backend keeps
   // its size. The engine picks the new size up at the start of the next tick.
   virtual bool resizeOutput(int /*width*/, int /*height*/) { return false; }

@@ -718,19 +718,27 @@ void addMenus(AssetList& list) {
              [](cairo_t* cr, const Frame& f) { button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::red, "NO", Font::Umbrage, 24); });
 
   list.image("interface/wall.png", 720, 384, [](cairo_t* cr, const Frame& f) { optionsWall(cr, f.w, f.h); });
-  list.image("interface/volume/moin.png", 34, 34, [](cairo_t* cr, const Frame&) {
+  // Minus and plus at 34 units on the options, and at 22 on the settings page's rows: the
+  // same drawing at its own size, so the small ones keep their lines whole pixels wide.
+  auto moin = [](cairo_t* cr, double size) {
+    cairo_scale(cr, size / 34, size / 34);
     const double fy = roundButton(cr, 17, 17, 16, pal::red, 2);
     cairo_new_path(cr);
     roundRect(cr, 8, fy - 2.5, 18, 5, 2);
     fillInk(cr, pal::white, 1.2);
-  });
-  list.image("interface/volume/plus.png", 34, 34, [](cairo_t* cr, const Frame&) {
+  };
+  auto plus = [](cairo_t* cr, double size) {
+    cairo_scale(cr, size / 34, size / 34);
     const double fy = roundButton(cr, 17, 17, 16, pal::green, 2);
     cairo_new_path(cr);
     polygonPath(cr, {8, fy - 2.5, 14.5, fy - 2.5, 14.5, fy - 9, 19.5, fy - 9, 19.5, fy - 2.5, 26, fy - 2.5, 26, fy + 2.5,
                      19.5, fy + 2.5, 19.5, fy + 9, 14.5, fy + 9, 14.5, fy + 2.5, 8, fy + 2.5});
     fillInk(cr, pal::white, 1.2);
-  });
+  };
+  list.image("interface/volume/moin.png", 34, 34, [moin](cairo_t* cr, const Frame&) { moin(cr, 34); });
+  list.image("interface/volume/plus.png", 34, 34, [plus](cairo_t* cr, const Frame&) { plus(cr, 34); });
+  list.image("interface/settings/moin.png", 22, 22, [moin](cairo_t* cr, const Frame&) { moin(cr, 22); });
+  list.image("interface/settings/plus.png", 22, 22, [plus](cairo_t* cr, const Frame&) { plus(cr, 22); });
   // The game names the slider's frames 347.5 units wide at double size; the files hold
   // them in whole-pixel cells of 174 and 348.
   list.sheetCells("interface/volume/volume.png", 173.75, 68, 174, 68, 348, 136, 11, volumeFrame);
@@ -739,6 +747,18 @@ void addMenus(AssetList& list) {
   });
   list.image("interface/btNewspaper.png", 95, 30, [](cairo_t* cr, const Frame& f) {
     button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::blue, "NEWSPAPERS", Font::Umbrage, 20);
+  });
+  list.image("interface/btSettings.png", 95, 30, [](cairo_t* cr, const Frame& f) {
+    button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::purple, "SETTINGS", Font::Umbrage, 20);
+  });
+  // The settings page's buttons carry words the game writes on them (a key's name, ON or
+  // OFF): blank plaques in the options' style, one for what changes a value and one for
+  // what puts things back.
+  list.image("interface/settings/plaque.png", 84, 22, [](cairo_t* cr, const Frame& f) {
+    button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::blue, "", Font::Umbrage, 16);
+  });
+  list.image("interface/settings/plaqueReset.png", 84, 22, [](cairo_t* cr, const Frame& f) {
+    button(cr, {0.5, 0.5, f.w - 1, f.h - 1}, pal::orange, "", Font::Umbrage, 16);
   });
 }
 
