@@ -75,7 +75,11 @@ bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
   // A control the player cannot touch now (hidden, or the HUD faded out) does not answer
   // its key.
   const bool hud = !s.hudFaded;
-  if (isAny(k, {"Escape", "P", pad::kStart})) {
+  // The player's keys (the settings page changes them); Escape, the arrows and the pad's
+  // buttons stay as they are.
+  const PlayerSettings& keys = ctx.shared.settings;
+  auto is = [&](RunAction a) { return k == keys.key(a); };
+  if (k == "Escape" || is(RunAction::Pause) || k == pad::kStart) {
     if (!key.down || key.repeat) return true;
     if (isPaused(ctx)) {
       if (hud) resume(ctx);
@@ -88,13 +92,13 @@ bool runKey(RunContext& ctx, const engine::KeyEvent& key) {
   if (isPaused(ctx)) return false;
   // While the run plays every key is the run's, so no highlight lands on the road.
   if (!key.down || key.repeat) return true;
-  if (isAny(k, {"Space", "Up", pad::kSouth})) {
+  if (is(RunAction::Jump) || isAny(k, {"Up", pad::kSouth})) {
     if (hud && s.jumpShown) pressJump(ctx);
-  } else if (isAny(k, {"Right", "D", pad::kWest, pad::kRightShoulder})) {
+  } else if (is(RunAction::Dash) || isAny(k, {"Right", pad::kWest, pad::kRightShoulder})) {
     if (hud && s.dashShown) pressDash(ctx);
-  } else if (isAny(k, {"B", pad::kNorth})) {
+  } else if (is(RunAction::Boost) || k == pad::kNorth) {
     pressBoost(ctx);
-  } else if (isAny(k, {"T", pad::kEast})) {
+  } else if (is(RunAction::Dynamite) || k == pad::kEast) {
     pressDynamite(ctx);
   }
   return true;
