@@ -46,6 +46,8 @@ class BruntFallScene : public SceneTemplate<FallGame> {
     attachControls(g);
     FallGame* game = &g;
     g.visit.everyFrame([game] { update(*game); });
+    // The mouse cursor keeps out of the way while the hero falls; paused or over, it shows.
+    g.visit.everyFrame([this, game] { setHidesCursor(game->isRunning && !game->isOver); });
   }
 
   // The visit's end then takes the timers, the tick, the listeners and the view.

@@ -67,6 +67,8 @@ void WacknerdScene::entered() {
   if (!v_) return;
   v_->game.countdownTimer = v_->visit.timers().add(kTickMs, [this] { decreaseTime(); }, kGameSeconds);
   v_->visit.everyFrame([this] { update(); });
+  // The cursor hides while the nerds pop (a hammer needs no arrow); paused or over, it shows.
+  v_->visit.everyFrame([this] { setHidesCursor(v_ && v_->game.state == WackState::Playing); });
   attachControls();
 }
 

@@ -28,9 +28,13 @@ constexpr double kFallY = 1200;  // where a drop into a hole takes the hero, in 
 HitBox heroBox(const RunContext& ctx) { return {kBoxX, ctx.hero.y, kBoxW, kBoxH}; }
 HitBox carBox(const Car& c) { return {c.x, c.y, kCarWidth, kCarHeight}; }
 
+constexpr float kHitRumble = 0.9f;
+constexpr int kHitRumbleMs = 300;
+
 void hurt(RunContext& ctx, double amount) {
   ctx.hero.life -= amount;
   sizeLifeBar(ctx);  // a crash shows on the bar at once
+  feel(ctx, kHitRumble, kHitRumbleMs);  // and in the hands
 }
 
 std::span<Car> cars(RunContext& ctx) {
@@ -250,6 +254,7 @@ void wallFailure(RunContext& ctx, Wall& w) {
   ctx.state.runSpeed = 0;
   h.life = 0;
   sizeLifeBar(ctx);
+  feel(ctx, 1.0f, 2 * kHitRumbleMs);
   h.state = HeroState::Stun;
   w.isAlive = false;  // where it stands
 }

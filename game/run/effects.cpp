@@ -8,6 +8,10 @@ namespace brunt::game {
 
 namespace {
 
+constexpr float kDimFlash = 0.25f;
+constexpr float kExplosionRumble = 0.6f;
+constexpr int kExplosionRumbleMs = 200;
+
 engine::TweenProps toAlpha(float a) {
   engine::TweenProps p;
   p.alpha = a;
@@ -42,9 +46,18 @@ void flash(RunContext& ctx, int halfMs) {
   view->isVisible = true;
   view->alpha = 0;
   RunContext* c = &ctx;
-  tweens.to(*view, toAlpha(1), halfMs, [c, halfMs] {
+  // With fewer flashes the white becomes a dim tint at a quarter of the strength, over the
+  // same time: nothing the rules see changes.
+  const float peak = ctx.shared.settings.fewerFlashes ? kDimFlash : 1.0f;
+  tweens.to(*view, toAlpha(peak), halfMs, [c, halfMs] {
     if (engine::Image* v = c->pools.boomFlash.view) c->engine.tweens().to(*v, toAlpha(0), halfMs);
   });
+}
+
+void feel(RunContext& ctx, float strength, int ms) {
+  Shared& shared = ctx.shared;
+  engine::Backend& device = shared.engine.backend();
+  if (shared.settings.rumble && device.canRumble()) device.rumble(strength, ms);
 }
 
 void explodeExactly(RunContext& ctx, double x, double y, int flashHalfMs) {
@@ -58,6 +71,7 @@ void explodeExactly(RunContext& ctx, double x, double y, int flashHalfMs) {
     playSequence(*e.view, "boom");
   }
   flash(ctx, flashHalfMs);
+  feel(ctx, kExplosionRumble, kExplosionRumbleMs);
 }
 
 void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY) {

@@ -13,8 +13,11 @@ struct RunContext;
 void playSound(RunContext& ctx, engine::SoundHandle sound);
 // Tween targets of one property.
 engine::TweenProps toY(float y);
-// The flash fades in to full and out again, each in `halfMs`.
+// The flash fades in to full (a quarter with fewer flashes) and out again, each in `halfMs`.
 void flash(RunContext& ctx, int halfMs);
+// A rumble of the pad or the phone (strength 0..1), when the player leaves it on and the
+// device has one.
+void feel(RunContext& ctx, float strength, int ms);
 // The explosion placed at (x - 10, y - 25) plays "boom" and the flash fires; the debris
 // lands at (x, debrisY) when one is given.
 void explodeAt(RunContext& ctx, double x, double y, std::optional<double> debrisY);

@@ -40,16 +40,36 @@ static void pinToEdges(RunContext& ctx) {
   auto pin = [&ctx](engine::DisplayObject* o, HEdge from, float dx) {
     if (o) ctx.engine.display().pin(*o, {from, dx});
   };
+  // The bottom row: the dash button with its bar and the life bar on one side, the jump
+  // button on the other. Left-handed, the two sides change places: the jump under the
+  // left thumb, the dash and its bars under the right one. A centred button keeps its
+  // distance to its edge; a bar, placed by its left end, keeps its far end's.
+  const bool mirrored = ctx.shared.settings.leftHanded;
+  auto button = [&](engine::DisplayObject* o, HEdge from, float dx) {
+    if (mirrored) {
+      from = from == HEdge::Left ? HEdge::Right : HEdge::Left;
+      dx = -dx;
+    }
+    pin(o, from, dx);
+  };
+  auto bar = [&](engine::DisplayObject* o, float fromLeft) {
+    if (!o) return;
+    if (mirrored) pin(o, HEdge::Right, -(fromLeft + o->width()));
+    else pin(o, HEdge::Left, fromLeft);
+  };
   pin(h.tntIcon, HEdge::Left, 25);
   pin(h.boostIcon, HEdge::Left, 60);
-  pin(h.lifeLiquid, HEdge::Left, kLifeBarX);
-  pin(h.lifebar, HEdge::Left, kLifeBarX);
-  pin(h.dashLiquid, HEdge::Left, kDashBarX);
-  pin(h.dashbar, HEdge::Left, kDashBarX);
-  pin(h.btJump, HEdge::Right, -35);
-  pin(h.btXJump, HEdge::Right, -35);
-  pin(h.btDash, HEdge::Left, kDashButtonX);
-  pin(h.btXDash, HEdge::Left, kDashButtonX);
+  bar(h.lifebar, kLifeBarX);
+  bar(h.dashbar, kDashBarX);
+  // The fills grow from the left end of their frames.
+  if (mirrored && h.lifeLiquid && h.lifebar) pin(h.lifeLiquid, HEdge::Right, -(kLifeBarX + h.lifebar->width()));
+  else pin(h.lifeLiquid, HEdge::Left, kLifeBarX);
+  if (mirrored && h.dashLiquid && h.dashbar) pin(h.dashLiquid, HEdge::Right, -(kDashBarX + h.dashbar->width()));
+  else pin(h.dashLiquid, HEdge::Left, kDashBarX);
+  button(h.btJump, HEdge::Right, -35);
+  button(h.btXJump, HEdge::Right, -35);
+  button(h.btDash, HEdge::Left, kDashButtonX);
+  button(h.btXDash, HEdge::Left, kDashButtonX);
   pin(h.btPause, HEdge::Right, -32);
   pin(h.btQuit, HEdge::Right, -32);
   pin(h.speedMeter, HEdge::Left, 45);
