@@ -32,6 +32,10 @@ void addRunListeners(RunContext& ctx, std::function<void()> frameStep) {
   SceneVisit& visit = ctx.visit;
   visit.everyFrame(std::move(frameStep));
   visit.everyFrame([c] { moveCamera(*c); });
+  // The mouse cursor keeps off the road while the run plays; paused or over, it shows.
+  visit.everyFrame([c] {
+    if (engine::Scene* scene = c->engine.scenes().current()) scene->setHidesCursor(c->state.isPlaying);
+  });
   listen(ctx.hud.btJump, [c](const TouchEvent& e) { touchJump(*c, e); });
   listen(ctx.hud.btDash, [c](const TouchEvent& e) { dash(*c, e); });
   listen(ctx.hud.btPause, [c](const TouchEvent&) { pause(*c); });

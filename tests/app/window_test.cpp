@@ -27,6 +27,7 @@
 #include "app/window_settings.hpp"
 #include "app_test_support.hpp"
 #include "game/game.hpp"
+#include "game/run/pause.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_scenes.hpp"
 
@@ -157,9 +158,11 @@ class Window : public ::testing::Test {
 
 // The whole game in a real window, on the generated art, a fresh save and no sound.
 struct WindowGame {
-  WindowGame(int w, int h, const std::string& start, const std::string& json = "") : sounds(BRUNT_TEST_ASSET_DIR, std::nullopt) {
+  WindowGame(int w, int h, const std::string& start, const std::string& json = "", const std::string& settings = "")
+      : sounds(BRUNT_TEST_ASSET_DIR, std::nullopt) {
     std::filesystem::create_directories(dir.path() / "data");
     if (!json.empty()) std::ofstream(dir.path() / "data" / "gameData.json") << json;
+    if (!settings.empty()) std::ofstream(dir.path() / "data" / "settings.json") << settings;
     engine::EngineConfig config;
     config.dataDir = dir.path() / "data";
     config.assetRoot = BRUNT_TEST_ASSET_DIR;
@@ -761,6 +764,101 @@ TEST_F(Window, AnOldWindowFileBesideTheSaveMovesToTheSettingsFolder) {
   EXPECT_NE(third.output.find("backend window 800x600"), std::string::npos) << third.output;
   EXPECT_NE(third.output.find("left where it is"), std::string::npos) << third.output;
   EXPECT_EQ(contents(data / "window.cfg"), "width 640\nheight 480\n");
+}
+
+// A pad with a rumble motor, through SDL's virtual joystick: running into a car rumbles it,
+// unless the player turned rumble off on the settings page.
+struct RumbleSeen {
+  int calls = 0;
+  Uint16 strongest = 0;
+};
+
+int recordRumble(void* userdata, Uint16 low, Uint16 high) {
+  auto* seen = static_cast<RumbleSeen*>(userdata);
+  ++seen->calls;
+  seen->strongest = std::max({seen->strongest, low, high});
+  return 0;
+}
+
+TEST_F(Window, AHitRumblesAPadThatCanUnlessRumbleIsOff) {
+  for (const bool on : {true, false}) {
+    WindowGame g(640, 480, "route66", R"({"intro": 1, "tutorial": 1})", on ? "" : R"({"rumble": 0})");
+    engine::Engine& e = *g.engine;
+    auto run = [&]() -> game::RunContext& { return *game::currentRunContext(e); };
+    ASSERT_TRUE(tickUntil(e, [&] { return game::currentRunContext(e) && run().state.isPlaying; }));
+    test::LogCapture log;
+    RumbleSeen seen;
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = 6;
+    pad.nbuttons = 15;
+    pad.userdata = &seen;
+    pad.Rumble = recordRumble;
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    ASSERT_TRUE(tickUntil(e, [&] { return log.count("plugged in") == 1; })) << "the pad was not opened";
+    EXPECT_TRUE(e.backend().canRumble());
+    EXPECT_EQ(seen.calls, 0) << "nothing rumbles before a hit";
+
+    // A car right in front of a hero running on the road: he runs into it.
+    game::RunContext& r = run();
+    ASSERT_TRUE(tickUntil(e, [&] { return r.state.onGround && r.hero.state == game::HeroState::Normal; }));
+    r.pools.car.isAlive = true;
+    r.pools.car.x = 200;
+    r.pools.car.y = r.state.groundY - 50;
+    r.state.runSpeed = 0;
+    const double life = r.hero.life;
+    e.tick(true);
+    ASSERT_LT(r.hero.life, life) << "the hero was hit";
+    if (on) {
+      EXPECT_GE(seen.calls, 1);
+      EXPECT_GT(seen.strongest, 0x8000) << "a hit rumbles hard";
+    } else {
+      EXPECT_EQ(seen.calls, 0) << "rumble is off";
+    }
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    tickUntil(e, [&] { return log.count("unplugged") == 1; });
+  }
+}
+
+// The mouse cursor: hidden while a run plays, back when the mouse moves, hidden again after
+// two seconds still; shown while the run is paused and on the menus.
+TEST_F(Window, TheCursorKeepsOffTheRoadAndShowsOnTheMenus) {
+  {
+    WindowGame g(640, 480, "menu", R"({"intro": 1})");
+    engine::Engine& e = *g.engine;
+    for (int i = 0; i < 10; ++i) e.tick(true);
+    EXPECT_TRUE(e.backend().cursorShown()) << "on the menu";
+  }
+  WindowGame g(640, 480, "route66", R"({"intro": 1, "tutorial": 1})");
+  engine::Engine& e = *g.engine;
+  auto run = [&]() -> game::RunContext& { return *game::currentRunContext(e); };
+  ASSERT_TRUE(tickUntil(e, [&] { return game::currentRunContext(e) && run().state.isPlaying; }));
+  e.tick(true);
+  EXPECT_FALSE(e.backend().cursorShown()) << "while the run plays";
+
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.windowID = SDL_GetWindowID(theWindow());
+  move.motion.x = 100;
+  move.motion.y = 100;
+  SDL_PushEvent(&move);
+  e.tick(true);
+  EXPECT_TRUE(e.backend().cursorShown()) << "the mouse moved";
+  const auto moved = std::chrono::steady_clock::now();
+  while (e.backend().cursorShown() && std::chrono::steady_clock::now() - moved < std::chrono::seconds(4)) {
+    e.tick(true);
+    e.backend().waitForNextFrame();
+  }
+  const double still = std::chrono::duration<double>(std::chrono::steady_clock::now() - moved).count();
+  EXPECT_FALSE(e.backend().cursorShown()) << "hidden again once the mouse keeps still";
+  EXPECT_GE(still, 1.9);
+  EXPECT_LT(still, 3.0);
+
+  game::pause(run());
+  e.tick(true);
+  EXPECT_TRUE(e.backend().cursorShown()) << "paused, the pause's buttons want the mouse";
 }
 
 }  // namespace

@@ -91,10 +91,6 @@ void Engine::tick(bool draw) {
   const auto start = Clock::now();
   audio_->beginFrame();
   backend_->pumpEvents(input_, screen_);
-  {
-    const Scene* scene = scenes_->inTransition() ? nullptr : scenes_->current();
-    backend_->setCursorHiding(scene != nullptr && scene->hidesCursor());
-  }
   if (backend_->takeOutputLost()) display_->outputLost();
   if (backend_->pixelWidth() != screen_.pixelWidth || backend_->pixelHeight() != screen_.pixelHeight)
     refreshScreen();
@@ -108,6 +104,12 @@ void Engine::tick(bool draw) {
   runListeners(stepHooks_);
   tweens_.advance();                                           // 5
   scenes_->advance();
+  {
+    // The cursor follows what the scene says once its listeners ran (a run that just
+    // started playing, a pause just shown): hidden while still only in a playing scene.
+    const Scene* scene = scenes_->inTransition() ? nullptr : scenes_->current();
+    backend_->setCursorHiding(scene != nullptr && scene->hidesCursor());
+  }
   if (scenes_->completedSwitches() != switchesSeen_) {
     // The scene left is gone: the pictures only it used can go too.
     switchesSeen_ = scenes_->completedSwitches();
