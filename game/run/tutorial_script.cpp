@@ -2,9 +2,11 @@
 // window (a few frames each time), so every cue here sets a state rather than toggling it.
 #include "game/run/tutorial_script.hpp"
 
+#include <array>
 #include <string>
 
 #include "game/common/scene_support.hpp"
+#include "game/data/player_settings.hpp"
 #include "game/run/frame_loop.hpp"
 #include "game/run/gameplay.hpp"
 #include "game/run/hud.hpp"
@@ -150,6 +152,73 @@ ArrowPose arrowPose(const RunContext& ctx, ArrowPlace place) {
   return {};
 }
 
+namespace {
+
+// The boards that name a tap: the dash's lesson and the jump's.
+constexpr int kDashBoard = 2, kJumpBoard = 3;
+constexpr std::array<const char*, 3> kOtherWords{"_click", "_pad", "_key"};  // by input, as below
+constexpr std::array<const char*, 3> kOtherNames{"Click", "Pad", "Key"};
+// Where the key's words go on the keyboard's boards, from the board's top left corner.
+constexpr float kBoardW = 180, kBoardH = 100;
+constexpr float kTitleLeft = 72, kTitleBase = 36, kTitleWidth = kBoardW - 88;
+constexpr float kLineLeft = 74, kLineTop = 41, kLineWidth = kBoardW - 80;
+
+std::string upperKey(std::string key) {
+  for (char& c : key) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return key;
+}
+
+void addOtherWords(RunContext& ctx, Pannel& p, int n) {
+  engine::Display& display = ctx.engine.display();
+  for (size_t i = 0; i < kOtherWords.size(); ++i) {
+    engine::Image* words = display.newImage(
+        *ctx.backLayer, "tutorial/pannel_" + std::to_string(n) + kOtherWords[i] + ".png", kBoardW, kBoardH);
+    words->name = p.view->name + kOtherNames[i];
+    words->y = p.view->y;
+    words->isVisible = false;
+    p.inOtherWords[i] = words;
+  }
+  const bool title = n == kJumpBoard;
+  engine::Text* t = title ? display.newText(*ctx.backLayer, "", 0, 0, "Umbrage", 21, 0, 0)
+                          : display.newText(*ctx.backLayer, "", 0, 0, "FrancoisOne", 9.5f, kLineWidth, 36);
+  t->color = title ? engine::Color{0.13f, 0.11f, 0.14f, 1} : engine::Color{0.16f, 0.15f, 0.13f, 1};
+  t->name = p.view->name + "Words";
+  t->anchorX = 0;
+  t->anchorY = title ? 1.0f : 0.0f;
+  t->isVisible = false;
+  p.keyWords = t;
+}
+
+// The board's words follow the input used last; the keyboard's carry the player's key.
+void showOtherWords(RunContext& ctx, Pannel& p, int n) {
+  const engine::InputDevice device = ctx.engine.input().lastDevice();
+  const int shown = device == engine::InputDevice::Mouse ? 0 : device == engine::InputDevice::Pad ? 1
+                    : device == engine::InputDevice::Keyboard ? 2 : -1;
+  const float left = p.view->x - kBoardW / 2, top = p.view->y - kBoardH / 2;
+  for (size_t i = 0; i < p.inOtherWords.size(); ++i) {
+    p.inOtherWords[i]->x = p.view->x;
+    p.inOtherWords[i]->isVisible = static_cast<int>(i) == shown;
+  }
+  engine::Text& t = *p.keyWords;
+  t.isVisible = device == engine::InputDevice::Keyboard;
+  if (!t.isVisible) return;
+  const PlayerSettings& keys = ctx.shared.settings;
+  if (n == kJumpBoard) {
+    t.setText("PRESS " + upperKey(keys.key(RunAction::Jump)) + " TO JUMP");
+    t.x = left + kTitleLeft;
+    t.y = top + kTitleBase + 4;
+    // Long key names shrink to the room the board has for its title.
+    const float w = t.width();
+    t.xScale = t.yScale = w > kTitleWidth ? kTitleWidth / w : 1.0f;
+  } else {
+    t.setText("Press " + keys.key(RunAction::Dash) + " and charge: the boxes break!");
+    t.x = left + kLineLeft;
+    t.y = top + kLineTop;
+  }
+}
+
+}  // namespace
+
 void buildTutorialScript(RunContext& ctx, TutorialScript& t) {
   engine::Display& display = ctx.engine.display();
   for (int n = 1; n <= kPannelCount; ++n) {
@@ -159,6 +228,7 @@ void buildTutorialScript(RunContext& ctx, TutorialScript& t) {
     p.view->name = "pannel" + std::to_string(n);
     p.view->x = static_cast<float>(p.x - kBoardLead);
     p.view->y = static_cast<float>(kPannelY);
+    if (n == kDashBoard || n == kJumpBoard) addOtherWords(ctx, p, n);
   }
 
   SheetChoice sheet = loadSheet(ctx.engine, "tutorial/arrow.png", 106, 71, 20, 210, 141);
@@ -179,6 +249,7 @@ void pannelStep(RunContext& ctx, TutorialScript& t) {
     Pannel& p = t.pannels[static_cast<size_t>(n - 1)];
     p.x -= step;
     if (p.view) p.view->x = static_cast<float>(p.x - kBoardLead);
+    if (p.view && p.keyWords) showOtherWords(ctx, p, n);
     if (between(p.x, kWindowLow, kWindowHigh)) reachesMiddle(ctx, t, n);
     if (n < kPannelCount) {
       if (between(p.x, kLeavingLow, kLeavingHigh)) leaves(ctx, t, n);

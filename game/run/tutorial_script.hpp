@@ -24,6 +24,10 @@ enum class ArrowPlace { DashBar, DashButton, JumpButton, LifeBar, Track, Speedom
 struct Pannel {
   engine::Image* view = nullptr;  // "pannel" + n
   double x = 0;
+  // A board that names a tap has its words for the other inputs over it (the mouse, a pad,
+  // the keyboard), and for the keyboard the player's key written on it; null elsewhere.
+  std::array<engine::Image*, 3> inOtherWords{};
+  engine::Text* keyWords = nullptr;
 };
 
 // The script's state. The arrow mirrors `arrowShown` and `arrowPlace`.

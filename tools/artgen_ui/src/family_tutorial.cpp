@@ -251,6 +251,29 @@ void addTutorial(AssetList& list) {
       board(cr, f.w, f.h, n, l.title, l.line, [&](double cx, double cy) { l.icon(cr, cx, cy); });
     });
   }
+  // The two boards that name a tap, in the words of the other inputs: the mouse, a pad (its
+  // south button jumps, its west one dashes) and the keyboard, whose key is the player's own:
+  // the game writes it where these boards leave room.
+  struct Variant {
+    int n;
+    const char* suffix;
+    const char* title;
+    const char* line;
+  };
+  static const Variant variants[] = {
+      {2, "_click", "DASH TO SMASH", "Click DASH and charge: the boxes break!"},
+      {2, "_pad", "DASH TO SMASH", "Press X to dash and charge: the boxes break!"},
+      {2, "_key", "DASH TO SMASH", ""},
+      {3, "_click", "CLICK JUMP", "Hop over what you can't smash. No dash in the air!"},
+      {3, "_pad", "PRESS A TO JUMP", "Hop over what you can't smash. No dash in the air!"},
+      {3, "_key", "", "Hop over what you can't smash. No dash in the air!"},
+  };
+  for (const Variant& v : variants) {
+    list.image("tutorial/pannel_" + std::to_string(v.n) + v.suffix + ".png", 180, 100, [v](cairo_t* cr, const Frame& f) {
+      const Lesson& l = lessons[v.n - 1];
+      board(cr, f.w, f.h, v.n, v.title, v.line, [&](double cx, double cy) { l.icon(cr, cx, cy); });
+    });
+  }
   list.sheet("tutorial/scratchRun.png", 158, 138, 12, runFrame);
   list.sheet("tutorial/scratchJump.png", 158, 138, 18, jumpFrame);
   list.sheet("tutorial/scratchDash.png", 158, 138, 5, dashFrame);
