@@ -93,9 +93,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brunt_probe(const char* name) {
 int main(int argc, char** argv) {
   using namespace brunt;
   // The page mounts the browser's persistent storage at /save (web_page.js): the save is
-  // /save/the-brunt/gameData.json, with the desktop's rules.
+  // /save/the-brunt/gameData.json, with the desktop's rules, and settings.json beside it.
   app::Environment env;
   env.xdgDataHome = "/save";
+  env.xdgConfigHome = "/save";  // the settings page's file persists beside the save
   giveTheSaveBack("/save");
   const auto parsed = app::parseCommandLine(argc, argv, env);
   if (!parsed.options) {

@@ -127,16 +127,42 @@ class WebBackend : public Backend {
   // in it changed.
   bool takeOutputLost() override { return std::exchange(outputLost_, false); }
 
-  // F11 usually belongs to the browser; when it reaches the page this asks as the
-  // fullscreen control does, from inside the key's own event.
+  // F11 usually belongs to the browser; when it reaches the page, and from the settings
+  // page's button, this does what the page's own fullscreen control does (a phone then keeps
+  // the screen in landscape), while the browser still counts the key or the tap as the
+  // player's.
   void toggleFullscreen() override {
     EM_ASM({
       if (document.fullscreenElement) {
         document.exitFullscreen();
+      } else if (document.getElementById('fullscreen')) {
+        document.getElementById('fullscreen').click();
       } else if (document.documentElement.requestFullscreen) {
         document.documentElement.requestFullscreen().catch(function(e) { console.warn('fullscreen: ' + e); });
       }
     });
+  }
+
+  bool fullscreen() const override { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
+
+  // A phone's vibration: the browser's vibration call, where there is one and the screen
+  // is touched (a desktop browser may have the call and no motor to answer it).
+  bool canRumble() const override {
+    return EM_ASM_INT({
+             return (typeof navigator.vibrate === 'function' && window.matchMedia &&
+                     window.matchMedia('(pointer: coarse)').matches) ? 1 : 0;
+           }) != 0;
+  }
+  void rumble(float strength, int ms) override {
+    // A motor has no strength to set: a weak rumble is a shorter buzz.
+    const int buzz = static_cast<int>(static_cast<float>(ms) * std::clamp(strength, 0.0f, 1.0f));
+    if (buzz > 0) emscripten_vibrate(buzz);
+  }
+
+  InputDevice initialDevice() const override {
+    return EM_ASM_INT({ return (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) ? 1 : 0; }) != 0
+               ? InputDevice::Touch
+               : InputDevice::Mouse;
   }
 
   bool wantsAudioDevice() const override { return true; }
