@@ -103,6 +103,8 @@ class WebBackend : public Backend {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID)
+        cursor_.mouseMoved(static_cast<int64_t>(SDL_GetTicks64()));
       // SDL reports the canvas hidden once while it makes the window, and shown again:
       // only a tab that is hidden now is a focus loss.
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN) {
@@ -164,6 +166,18 @@ class WebBackend : public Backend {
                ? InputDevice::Touch
                : InputDevice::Mouse;
   }
+
+  // The mouse's arrow over the canvas keeps off the road as in the desktop's window.
+  void setCursorHiding(bool hideWhenStill) override {
+    const auto now = static_cast<int64_t>(SDL_GetTicks64());
+    cursor_.setHiding(hideWhenStill, now);
+    const bool shown = cursor_.shown(now);
+    if (shown != cursorShown_) {
+      SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+      cursorShown_ = shown;
+    }
+  }
+  bool cursorShown() const override { return cursorShown_; }
 
   bool wantsAudioDevice() const override { return true; }
   const char* name() const override { return "web"; }
@@ -255,6 +269,8 @@ class WebBackend : public Backend {
   bool away_ = false;
   bool contextLost_ = false;
   bool videoStarted_ = false;
+  CursorRule cursor_;
+  bool cursorShown_ = true;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<backends::SdlRenderer> draw_;
