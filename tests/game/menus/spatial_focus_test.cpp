@@ -55,10 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"shop", "upgrade04", "Up", "upgrade02"}, FocusCase{"shop", "upgrade09", "Right", "shoppingIcon"},
         FocusCase{"shop", "upgrade10", "Right", "upgrade10"}, FocusCase{"shop", "playBtn", "Right", "rePlay"},
         FocusCase{"shop", "rePlay", "Up", "shoppingIcon"}, FocusCase{"shop", "playBtn", "Left", "upgrade06"},
-        // The options: minus and plus beside the volume, the two buttons under it.
+        // The options: minus and plus beside the volume, the two buttons under it, SETTINGS top right.
         FocusCase{"option", "moin", "Right", "plus"}, FocusCase{"option", "plus", "Left", "moin"},
         FocusCase{"option", "btBack", "Right", "moin"}, FocusCase{"option", "tutorial", "Down", "btNews"},
-        FocusCase{"option", "btNews", "Up", "tutorial"}, FocusCase{"option", "btNews", "Down", "btNews"}));
+        FocusCase{"option", "btNews", "Up", "tutorial"}, FocusCase{"option", "btNews", "Down", "btNews"},
+        FocusCase{"option", "btSettings", "Left", "btBack"},  // level with it, across the top
+        // The settings page: two columns, the keys on the right.
+        FocusCase{"settings", "btFullscreen", "Right", "keyJump"}, FocusCase{"settings", "musicPlus", "Right", "keyDash"},
+        FocusCase{"settings", "keyPause", "Down", "btResetKeys"}, FocusCase{"settings", "btResetKeys", "Left", "btLeftHanded"},
+        FocusCase{"settings", "btLeftHanded", "Up", "btRumble"}, FocusCase{"settings", "keyJump", "Right", "keyJump"}));
 
 }  // namespace
 }  // namespace brunt::test
