@@ -22,6 +22,8 @@ void mirrorHud(RunContext& ctx) {
   show(h.btXDash, st.dashMarked);
   show(h.btResume, st.paused);
   show(h.btQuit, st.paused);
+  show(h.midWarning, st.midWarningShown);
+  show(h.endWarning, st.endWarningShown);
   // An item's icon is there only when it was bought; it goes out once the item is used.
   show(h.tntIcon, st.hasDynamite);
   show(h.boostIcon, st.hasBoost);
