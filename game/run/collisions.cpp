@@ -259,10 +259,6 @@ void wallFailure(RunContext& ctx, Wall& w) {
   w.isAlive = false;  // where it stands
 }
 
-void hide(engine::DisplayObject* object) {
-  if (object) object->alpha = 0;
-}
-
 // 10. The middle wall, at any height.
 void middleWallRule(RunContext& ctx) {
   Wall& w = ctx.pools.wall;
@@ -280,7 +276,7 @@ void middleWallRule(RunContext& ctx) {
       w.destroyed = true;
       h.money += 20;
     }
-    hide(ctx.hud.midWarning);
+    ctx.state.midWarningShown = false;
   } else {
     wallFailure(ctx, w);
   }
@@ -305,7 +301,7 @@ void endWallRule(RunContext& ctx) {
     ctx.state.event = RoadEvent::WallBroken;
     w.destroyed = true;  // the after-wall phase starts
     h.money += 50;
-    hide(ctx.hud.endWarning);
+    ctx.state.endWarningShown = false;
   } else {
     wallFailure(ctx, w);
   }

@@ -15,10 +15,6 @@ namespace {
 constexpr double kBlockGap = 37;  // blocks put back follow each other this far apart
 constexpr double kRecycleX = -250;
 
-void show(engine::DisplayObject* object) {
-  if (object) object->alpha = 1;
-}
-
 void roll(RunContext& ctx) {
   RunState& s = ctx.state;
   s.check = ctx.engine.random().random(1, 100);
@@ -158,14 +154,14 @@ void checkEvent(RunContext& ctx) {
   if (s.distance > s.midPoint - 25 && !midBroken) {
     s.event = RoadEvent::MiddleWall;
     s.eventTimer = 1;
-    show(ctx.hud.midWarning);
+    s.midWarningShown = true;
   }
   // Once the end wall is broken the road brakes on past the trigger: its warning and the
   // wall must not come back for the last blocks.
   if (ctx.course.hasEndWall && s.distance > s.courseLength - 30 && midBroken && !ctx.pools.endWall.destroyed) {
     s.event = RoadEvent::EndWall;
     s.eventTimer = 1;
-    show(ctx.hud.endWarning);
+    s.endWarningShown = true;
   }
   if (!eventPending(s) &&
       (s.distance < s.midPoint - 50 || (midBroken && s.distance < s.courseLength - 60)))
@@ -177,7 +173,7 @@ void checkEventEndless(RunContext& ctx) {
   countDown(s);
   // A wall every 400 m: the mid point moves on as soon as its wall is called.
   if (s.distance > s.midPoint - 25) {
-    show(ctx.hud.midWarning);
+    s.midWarningShown = true;
     s.event = RoadEvent::MiddleWall;
     s.eventTimer = 1;
     s.midPoint += 400;

@@ -17,7 +17,6 @@ bool blowUp(RunContext& ctx) {
   park(c);
   playSound(ctx, ctx.sounds.boom);
   s.hasDynamite = false;
-  if (ctx.hud.tntIcon) ctx.hud.tntIcon->alpha = 0;
   return true;
 }
 

@@ -1,18 +1,17 @@
 #include "game/run/pause.hpp"
 
 #include "game/data/progress.hpp"
+#include "game/run/hud_mirror.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
 
 namespace {
 
-// The pause menu's two buttons mirror the state.
+// The pause menu is up or down at once: a press in the same frame already finds it.
 void showPauseMenu(RunContext& ctx, bool shown) {
   ctx.state.paused = shown;
-  const float alpha = shown ? 1.f : 0.f;
-  if (ctx.hud.btResume) ctx.hud.btResume->alpha = alpha;
-  if (ctx.hud.btQuit) ctx.hud.btQuit->alpha = alpha;
+  mirrorHud(ctx);
   // While paused the keyboard's highlight keeps to these two (the pause button lies under
   // the quit button).
   if (engine::Scene* scene = ctx.engine.scenes().current()) {
@@ -53,7 +52,6 @@ void resume(RunContext& ctx) {
   RunState& st = ctx.state;
   if (st.isPlaying || !st.paused) return;
   st.isPlaying = true;
-  if (ctx.hud.btQuit) ctx.hud.btQuit->alpha = 0;
   if (st.wasAnimating && ctx.hero.sprite) ctx.hero.sprite->play();
   if (ctx.course.hasCashPopups) {
     for (int i = 0; i < kPoolSize; ++i) {

@@ -17,18 +17,12 @@ void play(RunContext& ctx, std::string_view sequence) {
   if (ctx.hero.sprite) playSequence(*ctx.hero.sprite, sequence);
 }
 
-// A control's state, and its picture shown or hidden to match at once.
-void setControl(bool& state, engine::Image* picture, bool shown) {
-  state = shown;
-  if (picture) picture->alpha = shown ? 1.0f : 0.0f;
-}
-
 }  // namespace
 
-void lockJump(RunContext& ctx, bool locked) { setControl(ctx.state.jumpLocked, ctx.hud.btXJump, locked); }
-void markDash(RunContext& ctx, bool marked) { setControl(ctx.state.dashMarked, ctx.hud.btXDash, marked); }
-void showJumpButton(RunContext& ctx, bool shown) { setControl(ctx.state.jumpShown, ctx.hud.btJump, shown); }
-void showDashButton(RunContext& ctx, bool shown) { setControl(ctx.state.dashShown, ctx.hud.btDash, shown); }
+void lockJump(RunContext& ctx, bool locked) { ctx.state.jumpLocked = locked; }
+void markDash(RunContext& ctx, bool marked) { ctx.state.dashMarked = marked; }
+void showJumpButton(RunContext& ctx, bool shown) { ctx.state.jumpShown = shown; }
+void showDashButton(RunContext& ctx, bool shown) { ctx.state.dashShown = shown; }
 
 void showMarks(RunContext& ctx, bool shown) {
   lockJump(ctx, shown);

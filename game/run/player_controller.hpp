@@ -35,7 +35,7 @@ void endDash(RunContext& ctx);
 void getUp(RunContext& ctx);
 void throwCar(RunContext& ctx);  // the game's `throw`: "throw" plays, the car is released at its frame 8
 
-// The controls' state, each mirrored on the HUD at once. Both disabled marks at once
+// The controls' state (the HUD mirror shows it at the end of the frame). Both disabled marks at once
 // (knock-downs, landings), the jump mark alone (which refuses the jump), the dash mark
 // alone, and the two buttons.
 void showMarks(RunContext& ctx, bool shown);

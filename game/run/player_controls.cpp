@@ -21,7 +21,6 @@ bool applyBoost(RunContext& ctx) {
   s.runSpeed += kDashBoost;
   playSound(ctx, ctx.sounds.swoosh);
   s.hasBoost = false;
-  if (ctx.hud.boostIcon) ctx.hud.boostIcon->alpha = 0;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/progress.hpp"
 #include "game/run/frame_loop.hpp"
 #include "game/run/gameplay.hpp"
+#include "game/run/hud_mirror.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_end.hpp"
 #include "game/run/run_input.hpp"
@@ -38,7 +39,10 @@ void RunScene::entered() {
   ctx.sounds.music = audio.loadStream(ctx.course.music);
   audio.playMusic(ctx.sounds.music);
   ctx.shared.backgroundMusicChannel = ctx.sounds.music;
-  addRunListeners(ctx, [this] { frameStep(); });
+  addRunListeners(ctx, [this] {
+    frameStep();
+    if (live()) mirrorHud(*v_);  // a step that left has nothing more to show
+  });
 }
 
 void RunScene::frameStep() { update(*v_); }

@@ -114,6 +114,8 @@ struct RunState {
   bool jumpLocked = false;  // btXJump shown: the jump is refused
   bool dashMarked = false;  // btXDash shown: it only tells the player
   bool paused = false;      // the pause menu (resume and back) is up
+  bool midWarningShown = false;  // the middle wall's warning blinks until it is broken
+  bool endWarningShown = false;  // and the end wall's
   bool hudFaded = false;    // the HUD has faded out at the end of the run
   bool runOver = false;     // a course that cannot be lost has ended: nothing more plays
   Outcome outcome = Outcome::None;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/run/hud_mirror.hpp"
 #include "game/run/player_controller.hpp"
 #include "game/run/run_context.hpp"
 #include "game/run/run_scene.hpp"
@@ -24,6 +25,7 @@ class TutorialScene final : public RunScene {
     // Both buttons wait for their lessons.
     showJumpButton(*v_, false);
     showDashButton(*v_, false);
+    mirrorHud(*v_);  // hidden already while the scene fades in
   }
 
   void exited() override {

@@ -41,7 +41,8 @@ TEST_P(WallBreak, NeedsTheCoursesSpeed) {
   hero().life = 10;
   stopRoad();
   const std::string warning = c.wall == Which::Middle ? "midWarning" : "endWarning";
-  find(warning)->alpha = 1;
+  // The warning is up, as the road's event put it (the HUD shows it from the state).
+  (c.wall == Which::Middle ? state().midWarningShown : state().endWarningShown) = true;
   frames(1);
   if (c.broken) {
     EXPECT_FALSE(w.isAlive);

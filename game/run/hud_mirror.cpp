@@ -1,0 +1,32 @@
+#include "game/run/hud_mirror.hpp"
+
+#include "game/run/run_context.hpp"
+
+namespace brunt::game {
+
+namespace {
+
+void show(engine::DisplayObject* picture, bool shown) {
+  if (picture) picture->alpha = shown ? 1.f : 0.f;
+}
+
+}  // namespace
+
+void mirrorHud(RunContext& ctx) {
+  if (ctx.visit.leaving()) return;
+  const RunState& st = ctx.state;
+  RunHud& h = ctx.hud;
+  show(h.btJump, st.jumpShown);
+  show(h.btDash, st.dashShown);
+  show(h.btXJump, st.jumpLocked);
+  show(h.btXDash, st.dashMarked);
+  show(h.btResume, st.paused);
+  show(h.btQuit, st.paused);
+  show(h.midWarning, st.midWarningShown);
+  show(h.endWarning, st.endWarningShown);
+  // An item's icon is there only when it was bought; it goes out once the item is used.
+  show(h.tntIcon, st.hasDynamite);
+  show(h.boostIcon, st.hasBoost);
+}
+
+}  // namespace brunt::game
