@@ -127,6 +127,8 @@ cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRUNT_BENCHMAR
 cmake --build "$native" -j"$jobs" --target the-brunt
 
 echo "== web build"
+# Earlier builds packed everything into one index.data: a site folder they wrote keeps it.
+rm -f "$web/site/index.data" "$web/site/index.data.gz"
 emcmake cmake -S "$root" -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release -DBRUNT_WERROR=ON \
   -DBRUNT_WEB_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBRUNT_ASSET_DIR="$native/assets" \
   -DBRUNT_WEB_SITE="$web/site" -DBRUNT_WEB_NODE_MODULES="$web/npm/node_modules" \

@@ -33,7 +33,9 @@ const build = hash.digest('hex').slice(0, 12);
 const files = {
   globDirectory: site,
   // The data packages are each a loader script and its .data (data_packages.js picks them).
-  globPatterns: ['index.html', 'index.js', 'index.wasm', 'data_packages.js', 'brunt-data-*.js', '*.data',
+  // Only the packages' own names: a site folder a build wrote over may still hold data files
+  // of an earlier layout (one index.data of 32 MB), which no page of this build fetches.
+  globPatterns: ['index.html', 'index.js', 'index.wasm', 'data_packages.js', 'brunt-data-*.js', 'brunt-data-*.data',
                  'manifest.webmanifest', 'icons/*.png'],
   globIgnores: [...runtime],
   // The data packages are large; the budget of the whole page is watched elsewhere.

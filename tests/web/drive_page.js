@@ -9,8 +9,7 @@
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
-const http = require('http');
-const WebSocket = require('ws');
+const {getJson, connect} = require('./protocol');
 
 const [url, size, out, dashes, browser, ...flags] = process.argv.slice(2);
 if (!url || !size || !out || dashes !== '--' || !browser) {
@@ -42,38 +41,11 @@ chrome.stderr.on('data', (chunk) => {
 });
 chrome.on('exit', (code) => { if (!chrome.done) fail(`Chromium ended (${code}) before the page did:\n${log.slice(-2000)}`); });
 
-function getJson(port, path) {
-  return new Promise((resolve, reject) => {
-    http.get({host: '127.0.0.1', port, path}, (res) => {
-      let body = '';
-      res.on('data', (c) => { body += c; });
-      res.on('end', () => { try { resolve(JSON.parse(body)); } catch (e) { reject(e); } });
-    }).on('error', reject);
-  });
-}
-
 async function drive(port) {
   const targets = await getJson(port, '/json/list');
   const page = targets.find((t) => t.type === 'page');
   if (!page) throw new Error('no page target');
-  const ws = new WebSocket(page.webSocketDebuggerUrl, {perMessageDeflate: false, maxPayload: 1 << 30});
-  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
-  let next = 1;
-  const waiting = new Map();
-  ws.on('message', (data) => {
-    const msg = JSON.parse(data);
-    if (msg.id && waiting.has(msg.id)) {
-      const {resolve, reject} = waiting.get(msg.id);
-      waiting.delete(msg.id);
-      if (msg.error) reject(new Error(JSON.stringify(msg.error)));
-      else resolve(msg.result);
-    }
-  });
-  const send = (method, params = {}) => new Promise((resolve, reject) => {
-    const id = next++;
-    waiting.set(id, {resolve, reject});
-    ws.send(JSON.stringify({id, method, params}));
-  });
+  const {ws, send} = await connect(page.webSocketDebuggerUrl);
   const evaluate = async (expression) => {
     const r = await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
     if (r.exceptionDetails) throw new Error(expression + ': ' + JSON.stringify(r.exceptionDetails));

@@ -13,7 +13,7 @@ const {spawn} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const WebSocket = require('ws');
+const {connect} = require('./protocol');
 
 const [url, size, out, portText, dashes, browser, ...flags] = process.argv.slice(2);
 const port = Number(portText);
@@ -58,24 +58,7 @@ firefox.stderr.on('data', (chunk) => {
 firefox.on('exit', (code) => { if (!firefox.done) finish(1, `Firefox ended (${code}) before the page did:\n${log.slice(-2000)}`); });
 
 async function drive() {
-  const ws = new WebSocket(`ws://127.0.0.1:${port}/session`, {perMessageDeflate: false, maxPayload: 1 << 30});
-  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
-  let next = 1;
-  const waiting = new Map();
-  ws.on('message', (data) => {
-    const msg = JSON.parse(data);
-    if (msg.id && waiting.has(msg.id)) {
-      const {resolve, reject} = waiting.get(msg.id);
-      waiting.delete(msg.id);
-      if (msg.type === 'error' || msg.error) reject(new Error(`${msg.error}: ${msg.message}`));
-      else resolve(msg.result);
-    }
-  });
-  const send = (method, params = {}) => new Promise((resolve, reject) => {
-    const id = next++;
-    waiting.set(id, {resolve, reject});
-    ws.send(JSON.stringify({id, method, params}));
-  });
+  const {ws, send} = await connect(`ws://127.0.0.1:${port}/session`);
 
   await send('session.new', {capabilities: {}});
   const tree = await send('browsingContext.getTree', {});

@@ -12,8 +12,7 @@
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
-const http = require('http');
-const WebSocket = require('ws');
+const {getJson, connect} = require('./protocol');
 
 const argv = process.argv.slice(2);
 const dashes = argv.indexOf('--');
@@ -54,39 +53,10 @@ chrome.stderr.on('data', (chunk) => {
 });
 chrome.on('exit', (code) => { if (!chrome.done) fail(`Chromium ended (${code}) early:\n${log.slice(-2000)}`); });
 
-function getJson(port, path) {
-  return new Promise((resolve, reject) => {
-    http.get({host: '127.0.0.1', port, path}, (res) => {
-      let body = '';
-      res.on('data', (c) => { body += c; });
-      res.on('end', () => { try { resolve(JSON.parse(body)); } catch (e) { reject(e); } });
-    }).on('error', reject);
-  });
-}
-
 async function drive(port) {
   const version = await getJson(port, '/json/version');
-  const ws = new WebSocket(version.webSocketDebuggerUrl, {perMessageDeflate: false, maxPayload: 1 << 30});
-  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
-  let next = 1;
-  const waiting = new Map();
   const handlers = [];
-  ws.on('message', (data) => {
-    const msg = JSON.parse(data);
-    if (msg.id && waiting.has(msg.id)) {
-      const {resolve, reject} = waiting.get(msg.id);
-      waiting.delete(msg.id);
-      if (msg.error) reject(new Error(JSON.stringify(msg.error)));
-      else resolve(msg.result);
-      return;
-    }
-    for (const h of handlers) h(msg);
-  });
-  const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
-    const id = next++;
-    waiting.set(id, {resolve, reject});
-    ws.send(JSON.stringify({id, method, params, sessionId}));
-  });
+  const {ws, send} = await connect(version.webSocketDebuggerUrl, (msg) => { for (const h of handlers) h(msg); });
 
   // Requests by session: the page's, and those of any worker it starts.
   const sessions = new Map();  // sessionId -> "page" | "worker"

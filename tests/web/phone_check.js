@@ -8,9 +8,8 @@
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const WebSocket = require('ws');
+const {getJson, connect} = require('./protocol');
 
 const [base, work, shots, dashes, browser, ...flags] = process.argv.slice(2);
 if (!base || !work || !shots || dashes !== '--' || !browser) {
@@ -22,16 +21,6 @@ const kPhone = {width: 844, height: 390, deviceScaleFactor: 3, mobile: true,
                 screenOrientation: {type: 'landscapePrimary', angle: 90}};
 const kUpright = {width: 390, height: 844, deviceScaleFactor: 3, mobile: true,
                   screenOrientation: {type: 'portraitPrimary', angle: 0}};
-
-function getJson(port, p) {
-  return new Promise((resolve, reject) => {
-    http.get({host: '127.0.0.1', port, path: p}, (res) => {
-      let body = '';
-      res.on('data', (c) => { body += c; });
-      res.on('end', () => { try { resolve(JSON.parse(body)); } catch (e) { reject(e); } });
-    }).on('error', reject);
-  });
-}
 
 // Every browser started, so a failed case leaves none behind on its profile.
 const started = new Set();
@@ -57,26 +46,9 @@ async function launch(profile, extra = []) {
     page = (await getJson(port, '/json/list')).find((t) => t.type === 'page');
     if (!page) await sleep(100);
   }
-  const ws = new WebSocket(page.webSocketDebuggerUrl, {perMessageDeflate: false, maxPayload: 1 << 30});
-  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
-  let next = 1;
-  const waiting = new Map();
   const console_ = [];
-  ws.on('message', (data) => {
-    const msg = JSON.parse(data);
-    if (msg.id && waiting.has(msg.id)) {
-      const {resolve, reject} = waiting.get(msg.id);
-      waiting.delete(msg.id);
-      if (msg.error) reject(new Error(JSON.stringify(msg.error)));
-      else resolve(msg.result);
-    } else if (msg.method === 'Runtime.consoleAPICalled') {
-      console_.push(msg.params.args.map((a) => a.value).join(' '));
-    }
-  });
-  const send = (method, params = {}) => new Promise((resolve, reject) => {
-    const id = next++;
-    waiting.set(id, {resolve, reject});
-    ws.send(JSON.stringify({id, method, params}));
+  const {ws, send} = await connect(page.webSocketDebuggerUrl, (msg) => {
+    if (msg.method === 'Runtime.consoleAPICalled') console_.push(msg.params.args.map((a) => a.value).join(' '));
   });
   const evaluate = async (expression) => {
     const r = await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
