@@ -91,10 +91,6 @@ void buildResultsPanel(RunContext& ctx) {
     p.btExit = panelImage(ctx, "interface/journal/btMenu.png", 55, 25, 20, 100, "btExit");
     p.btExit->alpha = 0;
   }
-  // Retry goes through the restart relay, whose picture shows on the frame of the tap: asked
-  // for now, it decodes on the decode threads while the run plays instead of holding up that
-  // frame (a run started straight from the command line has not shown it yet).
-  ctx.engine.display().newImage(*p.group, "interface/loading.png", 700, 384)->isVisible = false;
 }
 
 }  // namespace brunt::game

@@ -40,6 +40,11 @@ void fillPanelTexts(RunContext& ctx) {
 
 void slidePanel(RunContext& ctx, float y) {
   ctx.panel.shown = true;
+  // Retry goes through the restart relay, whose picture shows on the frame of the tap: asked
+  // for now, hidden, it decodes on the decode threads while the panel slides in instead of
+  // holding up that frame (a run started straight from the command line has not shown it
+  // yet). Asked for with the run, it held up the run's first frame instead.
+  ctx.engine.display().newImage(*ctx.panel.group, "interface/loading.png", 700, 384)->isVisible = false;
   // The page is the screen now: the keyboard's highlight stays on its buttons.
   if (engine::Scene* scene = ctx.engine.scenes().current()) scene->limitFocusTo({ctx.panel.group});
   RunContext* c = &ctx;
