@@ -323,9 +323,11 @@ const cases = {
   },
 
   async no_webgl() {
+    // The menu, whose wall fills the screen: the title is mostly black around its logo, too
+    // plain for the blank-picture check to tell it from nothing drawn.
     const b = await launch(profile('nowebgl'), ['--disable-webgl']);
     await b.phone();
-    await b.open(query({start: 'title', frames: '60'}));
+    await b.open(query({start: 'menu', frames: '60'}));
     const status = await b.done();
     const shot = await b.shot('no_webgl');
     await b.close();
