@@ -10,6 +10,7 @@
 #include "game/common/scene_builder.hpp"
 #include "game/common/scene_support.hpp"
 #include "game/data/progress.hpp"
+#include "game/run/hud_mirror.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
@@ -102,15 +103,9 @@ void buildHud(RunContext& ctx) {
   h.btPause = place.image("btPause", "interface/btPause.png", 60, 60, {.x = right - 32, .y = top + 35});
   h.btResume = place.image("btResume", "interface/btPlay.png", 60, 59,
                            {.x = engine::kContentWidth / 2, .y = engine::kContentHeight / 2});
-  // The controls show what the run's state says (the tutorial starts with both buttons hidden).
-  h.btJump->alpha = st.jumpShown ? 1.f : 0.f;
-  h.btDash->alpha = st.dashShown ? 1.f : 0.f;
-  h.btResume->alpha = st.paused ? 1.f : 0.f;
   // The disabled marks lie over the buttons, above the pause controls too.
   h.btXJump = place.image("btXJump", "interface/x_bt.png", 31, 41, {.x = h.btJump->x, .y = h.btJump->y});
   h.btXDash = place.image("btXDash", "interface/x_bt.png", 31, 41, {.x = h.btDash->x, .y = h.btDash->y});
-  h.btXJump->alpha = st.jumpLocked ? 1.f : 0.f;
-  h.btXDash->alpha = st.dashMarked ? 1.f : 0.f;
 
   h.speedMeter = place.sprite("speedMeter", {"interface/speedometre.png", 81, 81, 11, "meter", 1000, 0, 161, 161},
                               {.x = left + 45, .y = 45});
@@ -119,7 +114,6 @@ void buildHud(RunContext& ctx) {
   if (c.hudCounters) buildCounters(ctx);
 
   h.btQuit = place.image("btQuit", "interface/btBack.png", 61, 60, {.x = h.btPause->x, .y = h.btPause->y});
-  h.btQuit->alpha = st.paused ? 1.f : 0.f;
 
   if (!c.endless) {
     h.trackLeft = cx - 160;
@@ -137,6 +131,9 @@ void buildHud(RunContext& ctx) {
   sizeLifeBar(ctx);
   sizeDashBar(ctx);
   showCounters(ctx);
+  // The controls, the warnings and the icons show what the run's state says from the start
+  // (the tutorial starts with both buttons hidden).
+  mirrorHud(ctx);
 }
 
 static void buildCounters(RunContext& ctx) {
@@ -156,11 +153,9 @@ static void buildCounters(RunContext& ctx) {
   const std::string n = std::to_string(c.warningNumber);
   h.midWarning = place.sprite("midWarning", {"interface/midlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, 412, 91},
                               {.x = cx, .y = cy - 75});
-  h.midWarning->alpha = 0;
   h.midWarning->play();
   h.endWarning = place.sprite("endWarning", {"interface/endlevel_" + n + ".png", 204, 46, 10, "blink", 600, 0, 412, 91},
                               {.x = cx, .y = cy - 75});
-  h.endWarning->alpha = 0;
   h.endWarning->play();
   // Until a goal is reached the animation rests on its first frame.
   h.goalUnlock = place.sprite("goalUnlock", {"anim/goal.png", 64, 62, 20, "goal", 1000, 1, 128, 124},
