@@ -109,7 +109,6 @@ void buildHud(RunContext& ctx) {
 
   h.speedMeter = place.sprite("speedMeter", {"interface/speedometre.png", 81, 81, 11, "meter", 1000, 0, 161, 161},
                               {.x = left + 45, .y = 45});
-  h.speedMeter->setFrame(speedometerFrame(ctx.hero.speed));
 
   if (c.hudCounters) buildCounters(ctx);
 

@@ -1,5 +1,6 @@
 #include "game/run/hud_mirror.hpp"
 
+#include "game/run/hud.hpp"
 #include "game/run/run_context.hpp"
 
 namespace brunt::game {
@@ -27,6 +28,7 @@ void mirrorHud(RunContext& ctx) {
   // An item's icon is there only when it was bought; it goes out once the item is used.
   show(h.tntIcon, st.hasDynamite);
   show(h.boostIcon, st.hasBoost);
+  if (h.speedMeter) h.speedMeter->setFrame(speedometerFrame(st.meterSpeed));
 }
 
 }  // namespace brunt::game

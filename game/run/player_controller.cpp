@@ -41,8 +41,7 @@ void updateSpeed(RunContext& ctx) {
   } else {
     s.runSpeed = 0;
   }
-  const double shownSpeed = ctx.course.speedometerReadsRunSpeed ? s.runSpeed : h.speed;
-  if (ctx.hud.speedMeter) ctx.hud.speedMeter->setFrame(speedometerFrame(shownSpeed));
+  s.meterSpeed = ctx.course.speedometerReadsRunSpeed ? s.runSpeed : h.speed;
 }
 
 void updatePlayer(RunContext& ctx) {

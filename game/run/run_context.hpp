@@ -49,7 +49,7 @@ struct RunHud {
   engine::Image* btXDash = nullptr;
   engine::Image* btPause = nullptr;
   engine::Image* btResume = nullptr;
-  engine::Sprite* speedMeter = nullptr;  // 11 frames, set by updateSpeed
+  engine::Sprite* speedMeter = nullptr;  // 11 frames, from the state's meterSpeed
   engine::Image* scoreLabel = nullptr;
   engine::Text* scoreText = nullptr;
   engine::Image* currencyLabel = nullptr;

@@ -92,6 +92,9 @@ struct RunState {
   double lifeFrameWidth = 50, dashFrameWidth = 64;
 
   double runSpeed = 30;
+  // The speed the speedometer reads, as updateSpeed leaves it (before the collisions change
+  // the speeds); it holds through the frames that do not run it.
+  double meterSpeed = 0;
   bool isPlaying = false;  // false until entered; pause clears it
   bool isDead = false;
   bool isFinished = false;
