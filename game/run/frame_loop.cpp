@@ -50,7 +50,7 @@ void playingFrame(RunContext& ctx) {
   RunState& st = ctx.state;
   Hero& hero = ctx.hero;
 
-  moveHeadIcon(ctx);
+  st.trackDistance = st.distance;
   // During a dash `speed` holds the speed the dash will return to.
   if (hero.state != HeroState::Ram) hero.speed = st.runSpeed;
 

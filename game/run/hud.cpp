@@ -167,12 +167,6 @@ int speedometerFrame(double speed) {
   return static_cast<int>(speed / 20) + 1;
 }
 
-void moveHeadIcon(RunContext& ctx) {
-  if (!ctx.hud.headIcon || ctx.state.courseLength <= 0) return;
-  ctx.hud.headIcon->x =
-      ctx.hud.trackLeft + static_cast<float>(kTrackLength * ctx.state.distance / ctx.state.courseLength);
-}
-
 void sizeLifeBar(RunContext& ctx) {
   engine::Image* fill = ctx.hud.lifeLiquid;
   // The fill grows from its left end; a life below 0 shows an empty bar.

@@ -20,7 +20,6 @@ void buildHud(RunContext& ctx);
 int speedometerFrame(double speed);
 
 // Per-frame refreshes of the playing phase.
-void moveHeadIcon(RunContext& ctx);
 void sizeLifeBar(RunContext& ctx);
 void sizeDashBar(RunContext& ctx);
 void showCounters(RunContext& ctx);

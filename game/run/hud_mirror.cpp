@@ -28,6 +28,8 @@ void mirrorHud(RunContext& ctx) {
   // An item's icon is there only when it was bought; it goes out once the item is used.
   show(h.tntIcon, st.hasDynamite);
   show(h.boostIcon, st.hasBoost);
+  if (h.headIcon && st.courseLength > 0)
+    h.headIcon->x = h.trackLeft + static_cast<float>(kTrackLength * st.trackDistance / st.courseLength);
   if (h.speedMeter) h.speedMeter->setFrame(speedometerFrame(st.meterSpeed));
 }
 

@@ -101,6 +101,7 @@ struct RunState {
   double deathCountdown = 1200;  // -25 per dying frame
   double distance = 0;           // meters; +0.5 per road block put back
   double courseLength = 0;       // 0 on the endless course (it has none)
+  double trackDistance = 0;      // the distance the last playing step began at: the track shows it
   double midPoint = 0;
   RoadEvent event = RoadEvent::None;  // what the next block put back brings (probe eventCode)
   int eventTimer = 0;                 // blocks it may still wait

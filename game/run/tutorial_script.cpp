@@ -264,7 +264,7 @@ void pannelStep(RunContext& ctx, TutorialScript& t) {
 void tutorialFrame(RunContext& ctx, TutorialScript& t) {
   RunState& st = ctx.state;
   if (!st.isPlaying || st.runOver) return;
-  moveHeadIcon(ctx);
+  st.trackDistance = st.distance;
   pannelStep(ctx, t);
   if (st.runOver) return;
   // The hero's own speed is left alone: only a dash sets it.
