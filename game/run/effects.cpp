@@ -97,7 +97,7 @@ void shake(RunContext& ctx) {
 
 void goalCheck(RunContext& ctx, double count, const std::optional<double>& goalLeft) {
   if (!goalLeft || count != *goalLeft) return;
-  if (ctx.hud.goalUnlock) playSequence(*ctx.hud.goalUnlock, "goal");
+  ++ctx.state.goalsMet;
 }
 
 }  // namespace brunt::game

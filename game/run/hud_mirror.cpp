@@ -1,5 +1,6 @@
 #include "game/run/hud_mirror.hpp"
 
+#include "game/run/hero_sprite.hpp"
 #include "game/run/hud.hpp"
 #include "game/run/run_context.hpp"
 
@@ -30,6 +31,11 @@ void mirrorHud(RunContext& ctx) {
   show(h.boostIcon, st.hasBoost);
   if (h.headIcon && st.courseLength > 0)
     h.headIcon->x = h.trackLeft + static_cast<float>(kTrackLength * st.trackDistance / st.courseLength);
+  // A goal met plays the animation once, from its start, at the end of the frame it was met in.
+  if (h.goalUnlock && h.goalsPlayed != st.goalsMet) {
+    playSequence(*h.goalUnlock, "goal");
+    h.goalsPlayed = st.goalsMet;
+  }
   if (h.speedMeter) h.speedMeter->setFrame(speedometerFrame(st.meterSpeed));
 }
 

@@ -9,7 +9,8 @@ struct RunContext;
 
 // Sets the jump and dash buttons, their disabled marks, the pause menu's two buttons, the
 // two wall warnings, the dynamite and boost icons, the speedometer and the track's head icon
-// from the state. Does nothing once the visit is leaving: the view is being torn down.
+// from the state, and plays the goal animation for a goal met. Does nothing once the visit
+// is leaving: the view is being torn down.
 void mirrorHud(RunContext& ctx);
 
 }  // namespace brunt::game

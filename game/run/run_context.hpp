@@ -57,6 +57,7 @@ struct RunHud {
   engine::Sprite* midWarning = nullptr;  // alpha 0 until shown
   engine::Sprite* endWarning = nullptr;
   engine::Sprite* goalUnlock = nullptr;  // plays "goal" when a count meets its goal left
+  int goalsPlayed = 0;                   // the goals met that it has played for
   engine::Image* btQuit = nullptr;
   engine::Image* track = nullptr;        // the progress track (not on the endless course)
   engine::Image* flag = nullptr;

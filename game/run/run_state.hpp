@@ -136,6 +136,7 @@ struct RunState {
   std::optional<double> carGoalLeft;
   std::optional<double> holeGoalLeft;
   std::optional<double> meterGoalLeft;
+  int goalsMet = 0;  // how many times a count has met its goal left in this run
 };
 
 }  // namespace brunt::game

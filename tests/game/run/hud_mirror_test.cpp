@@ -64,5 +64,25 @@ TEST_F(HudMirrorTest, PauseMenuIsUpBeforeTheFrameEnds) {
   EXPECT_EQ(run().hud.btResume->alpha, 0);
 }
 
+// The goal animation rests until a count meets its goal left, and plays from the end of
+// that very frame.
+TEST_F(HudMirrorTest, GoalAnimationPlaysInTheFrameTheGoalIsMet) {
+  startRun("route66");
+  const engine::Sprite* goal = run().hud.goalUnlock;
+  ASSERT_NE(goal, nullptr);
+  RunState& s = run().state;
+  const double target = s.distance + 10;  // the distance grows by 0.5 a block
+  s.meterGoalLeft = target;
+  bool met = false;
+  for (int f = 1; f <= 3000 && !met; ++f) {
+    topUpLife();
+    frames(1);
+    met = s.distance >= target;
+    ASSERT_EQ(goal->isPlaying(), met) << "frame " << f << ", distance " << s.distance;
+  }
+  ASSERT_TRUE(met);
+  EXPECT_EQ(goal->sequence(), "goal");
+}
+
 }  // namespace
 }  // namespace brunt::game
