@@ -167,6 +167,12 @@ int speedometerFrame(double speed) {
   return static_cast<int>(speed / 20) + 1;
 }
 
+float headIconX(const RunContext& ctx) {
+  const RunState& st = ctx.state;
+  if (st.courseLength <= 0) return ctx.hud.trackLeft;
+  return ctx.hud.trackLeft + static_cast<float>(kTrackLength * st.trackDistance / st.courseLength);
+}
+
 void sizeLifeBar(RunContext& ctx) {
   engine::Image* fill = ctx.hud.lifeLiquid;
   // The fill grows from its left end; a life below 0 shows an empty bar.

@@ -19,6 +19,10 @@ void buildHud(RunContext& ctx);
 // (n = 2..10), 11 from 200 up.
 int speedometerFrame(double speed);
 
+// Where the track's head icon stands: the distance the last playing step began at, along the
+// track (at its left end on a course with no length).
+float headIconX(const RunContext& ctx);
+
 // Per-frame refreshes of the playing phase.
 void sizeLifeBar(RunContext& ctx);
 void sizeDashBar(RunContext& ctx);

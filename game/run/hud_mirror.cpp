@@ -29,8 +29,7 @@ void mirrorHud(RunContext& ctx) {
   // An item's icon is there only when it was bought; it goes out once the item is used.
   show(h.tntIcon, st.hasDynamite);
   show(h.boostIcon, st.hasBoost);
-  if (h.headIcon && st.courseLength > 0)
-    h.headIcon->x = h.trackLeft + static_cast<float>(kTrackLength * st.trackDistance / st.courseLength);
+  if (h.headIcon) h.headIcon->x = headIconX(ctx);
   // A goal met plays the animation once, from its start, at the end of the frame it was met in.
   if (h.goalUnlock && h.goalsPlayed != st.goalsMet) {
     playSequence(*h.goalUnlock, "goal");

@@ -99,7 +99,8 @@ void endGame(RunContext& ctx) {
     return;
   }
 
-  if (ctx.hud.headIcon) progress.setMark(*c.record, {ctx.hud.headIcon->x, ctx.hud.headIcon->y});
+  // Where the head icon stands on the track; its height is the track's.
+  if (ctx.hud.headIcon) progress.setMark(*c.record, {headIconX(ctx), ctx.hud.headIcon->y});
 
   // The run's counts and the four achievements they may earn, in one step: a flag is won
   // exactly when its counter, this run included, reaches its goal.
