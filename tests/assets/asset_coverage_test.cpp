@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assets/asset_manifest.hpp"
+#include "assets_test_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/game.hpp"
@@ -32,34 +33,6 @@ using engine::PictureRequest;
 
 constexpr int kFrames = 45;  // a second and a half: every scene has built its view by then
 
-// A fresh data folder for one start, removed afterwards.
-class TempDataDir {
- public:
-  TempDataDir() {
-    std::string pattern = (fs::temp_directory_path() / "brunt-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
-    dir_ = pattern;
-  }
-  ~TempDataDir() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  TempDataDir(const TempDataDir&) = delete;
-  TempDataDir& operator=(const TempDataDir&) = delete;
-  const fs::path& path() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
-
-// Keeps the game's log out of the test's output: what matters is reported as findings
-// (a missing picture is in the locator's record as well as in the log).
-struct QuietLog {
-  QuietLog() { engine::log::setSink([](engine::LogLevel, std::string_view, void*) {}, nullptr); }
-  ~QuietLog() { engine::log::setSink(nullptr, nullptr); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-};
 
 struct ScreenCase {
   const char* name;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "assets_test_support.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "game/game.hpp"
@@ -132,31 +133,6 @@ class RecordingBackend : public engine::Backend {
   RecordingRenderer renderer_;
 };
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "brunt-glyphs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    dir_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
-
-struct QuietLog {
-  QuietLog() { engine::log::setSink([](engine::LogLevel, std::string_view, void*) {}, nullptr); }
-  ~QuietLog() { engine::log::setSink(nullptr, nullptr); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-};
 
 // Every scene from a saved game, drawn for four seconds; returns what it drew.
 std::vector<DrawnText> drawEveryScene(const std::string& savedGame) {
@@ -164,7 +140,7 @@ std::vector<DrawnText> drawEveryScene(const std::string& savedGame) {
   std::vector<DrawnText> texts;
   std::vector<std::string> scenes;
   {
-    TempDir data;
+    TempDataDir data;
     engine::EngineConfig config;
     config.dataDir = data.path();
     config.assetRoot = BRUNT_TEST_ASSET_DIR;
@@ -173,7 +149,7 @@ std::vector<DrawnText> drawEveryScene(const std::string& savedGame) {
     scenes = engine.scenes().names();
   }
   for (const std::string& scene : scenes) {
-    TempDir data;
+    TempDataDir data;
     if (!savedGame.empty()) std::ofstream(data.path() / "gameData.json") << savedGame;
     engine::EngineConfig config;
     config.dataDir = data.path();
