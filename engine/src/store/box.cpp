@@ -102,36 +102,10 @@ void clampHugeNumbers(std::string& text) {
     while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-' ||
                                  text[end] == '+' || text[end] == '.' || text[end] == 'e' || text[end] == 'E'))
       ++end;
-    // The number is below 10^power: its whole digits (leading zeros aside), less the zeros
-    // that open its fraction, plus its exponent.
-    long long power = 0;
-    bool nonZero = false, fraction = false;
-    size_t j = i + (c == '-' ? 1 : 0);
-    for (; j < end && text[j] != 'e' && text[j] != 'E'; ++j) {
-      if (text[j] == '.') {
-        fraction = true;
-      } else if (!nonZero && text[j] == '0') {
-        if (fraction) --power;
-      } else {
-        nonZero = true;
-        if (!fraction) ++power;
-      }
-    }
-    if (j < end) {
-      long long exponent = 0;
-      size_t k = j + 1;
-      const bool negative = k < end && text[k] == '-';
-      if (k < end && (text[k] == '-' || text[k] == '+')) ++k;
-      for (; k < end && std::isdigit(static_cast<unsigned char>(text[k])); ++k)
-        exponent = std::min<long long>(exponent * 10 + (text[k] - '0'), 1000000);
-      power += negative ? -exponent : exponent;
-    }
-    // The largest double is 1.8e308: below 10^308 every number fits, from 10^309 none does.
-    bool overflows = nonZero && power > 309;
-    if (nonZero && power == 309) {
-      const std::string token = text.substr(i, end - i);
-      overflows = std::isinf(std::strtod(token.c_str(), nullptr));
-    }
+    // strtod answers infinity exactly for the numbers no double holds; a save is read once
+    // at the start, so reading each number twice costs nothing worth a shortcut.
+    const std::string token = text.substr(i, end - i);
+    const bool overflows = std::isinf(std::strtod(token.c_str(), nullptr));
     if (overflows) {
       const std::string replacement = (c == '-' ? "-" : "") + std::string(kLargest);
       text.replace(i, end - i, replacement);
